@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/base/Color.h"
+#include "platform/drawing/Surface.h"
+#include "platform/drawing/TextLayout.h"
+#include "platform/drawing/View.h"
+
+namespace rv {
+
+struct Patch;
+struct Picture;
+class TextureCache;
+
+/// Draws in the layout units of the object at hand, and gathers the quads into batches.
+class Painter {
+ public:
+  struct State {
+    /// From the object's units to pixels.
+    Transform transform;
+    /// Pixels to a unit when the object is at rest; things are rasterised for this.
+    double sharpness = 1;
+    /// Pixels.
+    Rect clip;
+    Color tint;
+    /// Multiplies pictures only.
+    Color light;
+    bool dimmed = false;
+  };
+
+  explicit Painter(Surface& surface);
+  ~Painter();
+
+  void BeginFrame(const View& view);
+  void EndFrame() { Flush(); }
+  int DrawCalls() const { return drawCalls_; }
+
+  /// Rasterised for this size, so the size should not change from frame to frame.
+  void DrawPicture(const Picture& picture, const Rect& area, Color color = kWhite);
+  /// For things that move, turn and grow: rasterised once, at the picture's own size.
+  void DrawSprite(const Picture& picture, Vec2 centre, Vec2 scale = {1, 1}, double degrees = 0,
+                  Color color = kWhite);
+  void DrawSliced(const Picture& picture, const Rect& area, double corner, Color color);
+  void Fill(const Rect& area, Color top, Color bottom, double radius = 0);
+  void Outline(const Rect& area, Color color, double radius, double width);
+  void DrawGlyph(Font font, char32_t character, double size, Vec2 baseline, Color color);
+
+  State state;
+
+ private:
+  /// Upright and at the size that it was rasterised for, so it can sit on whole pixels.
+  bool AtRest() const;
+  Rect Snapped(const Rect& area) const;
+  bool Hidden(const Transform& transform, const Rect& area) const;
+  const Patch& PatchOf(const Picture& picture, double width);
+  int RadiusInPixels(const Rect& area, double radius) const;
+  void Slices(const Patch& patch, double cornerPixels, const Rect& area, Color top, Color bottom);
+  void Emit(int texture, const Rect& source, const Transform& transform, const Rect& area,
+            Color top, Color bottom);
+  Pixel Shade(Color color) const;
+  void Flush();
+
+  Surface& surface_;
+  std::unique_ptr<TextureCache> cache_;
+  std::vector<Quad> batch_;
+  int batchTexture_ = 0;
+  Rect batchClip_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace rv

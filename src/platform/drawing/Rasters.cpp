@@ -1,0 +1,48 @@
+#include "platform/drawing/Rasters.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "platform/base/Log.h"
+#include "platform/base/Maths.h"
+#include "platform/storage/Resources.h"
+
+namespace rv {
+
+Bitmap RasterisePicture(const Picture& picture, int width) {
+  const int height = std::max(1, Saturate(std::round(width * picture.size.y / picture.size.x)));
+  Bitmap bitmap(width, height);
+  SDL_RWops* file = SDL_RWFromFile(picture.file.c_str(), "rb");
+  SDL_Surface* image = file ? IMG_LoadSizedSVG_RW(file, width, 0) : nullptr;
+  if (file) SDL_RWclose(file);
+  if (!image) {
+    Log::Error("Cannot draw {}: {}", picture.file, SDL_GetError());
+    return bitmap;
+  }
+  for (int y = 0; y < std::min(height, image->h); ++y) {
+    std::memcpy(&bitmap.At(0, y), static_cast<const char*>(image->pixels) + y * image->pitch,
+                std::min(width, image->w) * sizeof(Pixel));
+  }
+  SDL_FreeSurface(image);
+  return bitmap;
+}
+
+Bitmap RasteriseRounded(int radius, double line) {
+  const int side = 2 * radius + 2;
+  Bitmap bitmap(side, side);
+  const auto beyondMiddle = [&](int at) {
+    return std::max(0.0, std::abs(at + 0.5 - side / 2.0) - 1);
+  };
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const double depth = radius - std::hypot(beyondMiddle(x), beyondMiddle(y));
+      const double hollow = line > 0 ? std::clamp(depth - line + 0.5, 0.0, 1.0) : 0;
+      const double cover = std::clamp(depth + 0.5, 0.0, 1.0) - hollow;
+      bitmap.At(x, y)[3] = Saturate<std::uint8_t>(cover * 255 + 0.5);
+    }
+  }
+  return bitmap;
+}
+
+}  // namespace rv

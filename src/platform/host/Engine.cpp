@@ -1,0 +1,122 @@
+#include "platform/host/Engine.h"
+
+#include <stdexcept>
+
+#include "platform/base/Log.h"
+#include "platform/base/Maths.h"
+#include "platform/drawing/Renderer.h"
+#include "platform/scene/PerScene.h"
+#include "platform/time/Time.h"
+
+namespace rv {
+namespace {
+
+/// Timed routines wake once a frame at most, so no frame may be much longer than their waits.
+constexpr double kLongestFrame = 0.025;
+Engine* current = nullptr;
+
+}  // namespace
+
+Engine::Engine(Host given)
+    : host(std::move(given)),
+      resources(host.assets),
+      preferences(*host.storage),
+      fonts(SharedFolder() + "/fonts") {
+  if (current) throw std::logic_error("an engine is running already");
+  current = this;
+  Time::now_ = Time::frameTime_ = Time::sceneStart_ = 0;
+  Time::frameCount_ = 0;
+  Time::scale = 1;
+  scene_ = std::make_unique<Scene>(faults);
+}
+
+Engine::~Engine() {
+  scene_.reset();
+  ResetPerSceneValues();
+  current = nullptr;
+}
+
+Engine& Engine::Current() {
+  if (!current) throw std::logic_error("no engine is running");
+  return *current;
+}
+
+void Engine::AddScene(std::string name, Action build) {
+  scenes_.emplace_back(std::move(name), std::move(build));
+}
+
+void Engine::RequestScene(int buildIndex) {
+  if (buildIndex < 0 || buildIndex >= std::ssize(scenes_)) {
+    return Log::Error("There is no scene number {}", buildIndex);
+  }
+  requestedScene_ = buildIndex;
+}
+
+void Engine::RequestScene(std::string_view name) {
+  for (int i = 0; i < std::ssize(scenes_); ++i) {
+    if (scenes_[i].first == name) return RequestScene(i);
+  }
+  Log::Error("There is no scene named {}", name);
+}
+
+void Engine::Advance(double seconds) {
+  const long long frames = std::max(1LL, Saturate<long long>(std::ceil(seconds / kLongestFrame)));
+  for (long long i = 0; i < frames && !hasQuit_; ++i) RunFrame(seconds / frames);
+}
+
+void Engine::RunFrame(double realSeconds) {
+  host.clock->Advance(realSeconds);
+  Time::frameTime_ = realSeconds * Time::scale;
+  Time::now_ += Time::frameTime_;
+  ++Time::frameCount_;
+  pointer.Deliver(host.view);
+  RunPhysicsSteps();
+  scene_->Frame();
+  scene_->Timers().RunDue();
+  scene_->StartPending();
+  scene_->DestroyDoomed();
+  if (requestedScene_) LoadRequestedScene();
+  if (quitRequested_) Quit();
+  SavePreferences();
+}
+
+void Engine::RunPhysicsSteps() {
+  const double frameTime = std::exchange(Time::frameTime_, Time::kStep);
+  for (; (stepsDone_ + 1) * Time::kStep <= Time::now_ + Time::kTolerance; ++stepsDone_) {
+    scene_->PhysicsStep();
+  }
+  Time::frameTime_ = frameTime;
+}
+
+void Engine::LoadRequestedScene() {
+  const auto& [name, build] = scenes_[*std::exchange(requestedScene_, std::nullopt)];
+  scene_.reset();
+  ResetPerSceneValues();
+  Time::sceneStart_ = Time::now_;
+  Time::scale = 1;
+  sceneName_ = name;
+  scene_ = std::make_unique<Scene>(faults);
+  scene_->Build(build);
+  scene_->StartPending();
+}
+
+void Engine::Draw() {
+  if (!painter_) painter_ = std::make_unique<Painter>(*host.surface);
+  scene_->Guarded([this] { DrawScene(*painter_, host.view); });
+}
+
+void Engine::Pause() { scene_->Pause(); }
+
+void Engine::Resume() { scene_->Resume(); }
+
+void Engine::Quit() {
+  if (std::exchange(hasQuit_, true)) return;
+  scene_->Quit();
+  SavePreferences();
+}
+
+void Engine::SavePreferences() {
+  if (preferences.Changed()) preferences.Flush();
+}
+
+}  // namespace rv

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/base/Random.h"
+#include "platform/drawing/Surface.h"
+#include "platform/drawing/View.h"
+#include "platform/host/Options.h"
+#include "platform/sound/SoundDevice.h"
+#include "platform/storage/Settings.h"
+#include "platform/storage/Storage.h"
+#include "platform/time/Clock.h"
+
+namespace rv {
+
+/// Everything from outside that an engine is handed. As made, it is silent, draws nowhere and
+/// keeps its files in memory.
+struct Host {
+  /// Reads the settings and opens the data folder and its log. Throws when it cannot.
+  static Host Open(const Options& options);
+
+  std::string assets;
+  Settings settings;
+  View view;
+  std::shared_ptr<ClockSource> clock = std::make_shared<SystemClock>();
+  std::shared_ptr<RandomSource> random = std::make_shared<RandomSource>();
+  std::shared_ptr<Storage> storage = std::make_shared<MemoryStorage>();
+  std::shared_ptr<SoundDevice> sound = std::make_shared<SoundDevice>();
+  std::shared_ptr<Surface> surface = std::make_shared<Surface>();
+  std::function<void(const std::string& address)> browser = [](const std::string&) {};
+};
+
+}  // namespace rv

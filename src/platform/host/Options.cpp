@@ -1,0 +1,83 @@
+#include "platform/host/Options.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+
+#include "platform/base/Numbers.h"
+#include "platform/base/Strings.h"
+
+namespace rv {
+namespace {
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+std::string DefaultDataDir() {
+  const std::string base = Environment("XDG_DATA_HOME");
+  return (base.starts_with('/') ? base : Environment("HOME") + "/.local/share") + "/railvault";
+}
+
+std::string LoginName() {
+  const passwd* user = getpwuid(getuid());
+  return user ? user->pw_name : "Player";
+}
+
+View ParseSize(const std::string& text) {
+  const auto sides = Split(text, 'x');
+  const View view{ParseInt(sides.front()).value_or(0), ParseInt(sides.back()).value_or(0)};
+  if (sides.size() != 2 || std::min(view.width, view.height) < 90 ||
+      std::max(view.width, view.height) > 8192) {
+    throw CLI::ValidationError("--size", "expected WxH, each from 90 to 8192");
+  }
+  return view;
+}
+
+void AddDriverOptions(CLI::App& app, Options& options) {
+  app.add_option("--seed", options.seed, "Seed of the random draws");
+  app.add_option_function<std::string>(
+      "--now",
+      [&options](const std::string& text) {
+        options.now = DateTime::Parse(text);
+        if (!options.now) throw CLI::ValidationError("--now", "expected 2027-01-01T00:00:00Z");
+      },
+      "Where the clock starts (default: the real time)");
+  app.add_option("SCRIPT", options.script, "Commands, one a line (default: standard input)");
+}
+
+}  // namespace
+
+std::string SharedFolder() {
+  std::error_code ignored;
+  const auto program = std::filesystem::read_symlink("/proc/self/exe", ignored);
+  return (program.parent_path().parent_path() / "share/railvault").string();
+}
+
+Options Options::Parse(int argc, char** argv, Program program) {
+  Options options;
+  options.dataDir = DefaultDataDir();
+  options.player = LoginName();
+  options.assets = SharedFolder() + "/assets";
+  CLI::App app("Railvault, an idle game about a railway freight company");
+  app.add_option("--data-dir", options.dataDir, "Folder of the save file, preferences and log");
+  app.add_option("--services", options.servicesFile, "The local game-services database");
+  app.add_option("--player", options.player, "Who signs in to it");
+  app.add_option("--assets", options.assets, "Folder of the game's assets");
+  app.add_option_function<std::string>(
+      "--size", [&options](const std::string& text) { options.size = ParseSize(text); },
+      "Window size in pixels, WxH");
+  if (program == Program::Driver) AddDriverOptions(app, options);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    std::exit(app.exit(error));
+  }
+  if (options.servicesFile.empty()) options.servicesFile = options.dataDir + "/services.db";
+  return options;
+}
+
+}  // namespace rv

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/host/Host.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+union SDL_Event;
+
+namespace rv {
+
+class Engine;
+
+/// The game's window, with its input and its frame loop. It must outlive the engine.
+class Window {
+ public:
+  /// Without a size it takes one that fits the display. Throws when there is no display.
+  explicit Window(std::optional<View> size);
+  Window(const Window&) = delete;
+  ~Window();
+
+  /// Gives the host this window's surface, the speakers, the browser and unpredictable draws.
+  void Equip(Host& host);
+  /// Until the player, SIGINT or SIGTERM quits the game.
+  void Run(Engine& engine);
+
+ private:
+  void SetIcon(Engine& engine);
+  void Handle(const SDL_Event& event, Engine& engine);
+  void SetMinimised(bool minimised, Engine& engine);
+  View Pixels() const;
+  Vec2 ToPixels(int x, int y) const;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool minimised_ = false;
+  Vec2 mouse_;
+};
+
+}  // namespace rv

@@ -1,0 +1,34 @@
+#include "platform/scene/Ref.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace rv {
+namespace {
+
+std::vector<std::uint32_t> freeSlots;
+
+}  // namespace
+
+std::vector<std::uint32_t> Referable::generations_;
+
+Referable::Referable() {
+  if (freeSlots.empty()) {
+    slot_ = static_cast<std::uint32_t>(generations_.size());
+    generations_.push_back(0);
+  } else {
+    slot_ = freeSlots.back();
+    freeSlots.pop_back();
+  }
+}
+
+Referable::~Referable() {
+  ++generations_[slot_];
+  freeSlots.push_back(slot_);
+}
+
+void Referable::ThrowNull(const std::type_info& pointer) {
+  throw std::logic_error(std::string("null reference: ") + pointer.name());
+}
+
+}  // namespace rv

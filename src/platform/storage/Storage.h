@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rv {
+
+/// The files of the data folder, by plain name. A file's bytes are held in a string.
+class Storage {
+ public:
+  virtual ~Storage() = default;
+
+  /// The running engine's.
+  static Storage& Current();
+
+  virtual bool Exists(const std::string& name) const = 0;
+  /// Nothing when it is missing or cannot be read.
+  virtual std::optional<std::string> Read(const std::string& name) const = 0;
+  /// All or nothing: after a failure, or a kill at any instant, the old file is still whole.
+  [[nodiscard]] virtual bool Write(const std::string& name, std::string_view bytes) = 0;
+  [[nodiscard]] virtual bool Rename(const std::string& from, const std::string& to) = 0;
+  virtual void Delete(const std::string& name) = 0;
+  /// For messages.
+  virtual std::string PathOf(const std::string& name) const { return name; }
+};
+
+class DiskStorage : public Storage {
+ public:
+  /// Makes the folder. Throws when it cannot be written.
+  explicit DiskStorage(std::string folder);
+
+  bool Exists(const std::string& name) const override;
+  std::optional<std::string> Read(const std::string& name) const override;
+  bool Write(const std::string& name, std::string_view bytes) override;
+  bool Rename(const std::string& from, const std::string& to) override;
+  void Delete(const std::string& name) override;
+  std::string PathOf(const std::string& name) const override { return folder_ + "/" + name; }
+
+ private:
+  std::string folder_;
+};
+
+/// For runs that should leave nothing on disk.
+class MemoryStorage : public Storage {
+ public:
+  bool Exists(const std::string& name) const override { return files.contains(name); }
+  std::optional<std::string> Read(const std::string& name) const override;
+  bool Write(const std::string& name, std::string_view bytes) override;
+  bool Rename(const std::string& from, const std::string& to) override;
+  void Delete(const std::string& name) override { files.erase(name); }
+
+  std::map<std::string, std::string> files;
+  /// Every write and rename fails while this is set.
+  bool readOnly = false;
+};
+
+std::optional<std::string> ReadWholeFile(const std::string& path);
+
+}  // namespace rv

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace rv {
+
+class Resources;
+
+void BuildGameScene();
+void AddTemplates(Resources& resources);
+
+}  // namespace rv

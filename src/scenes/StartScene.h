@@ -1,0 +1,7 @@
+#pragma once
+
+namespace rv {
+
+void BuildStartScene();
+
+}  // namespace rv

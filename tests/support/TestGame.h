@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "driver/Driver.h"
+
+namespace rv {
+
+/// One device: the real game, headless, with its files in memory and a clock that starts on
+/// 1 January 2027. The test fails if the game faults or misses a resource.
+class TestGame {
+ public:
+  TestGame();
+  ~TestGame();
+
+  /// Starts the game and stops at the game scene's first moment, before any time has passed in it.
+  void Launch();
+  /// Starts at the start scene, as the programs do.
+  void Boot();
+  /// Starts a scene of the test's own in place of the game.
+  void LaunchScene(Action build);
+  void Quit();
+  /// Ends it with no notification.
+  void Kill();
+  /// Quits if it is running, moves the clock on, and launches again.
+  void Relaunch(double secondsAway = 0);
+
+  /// Runs driver commands, one a line, and throws at the first that fails.
+  void Do(const std::string& script);
+  void Wait(double seconds) { finger().Wait(seconds); }
+  void Tap(const std::string& target) { finger().Tap(target); }
+  std::string Read(const std::string& target) { return finger().Read(target); }
+  /// The paths and texts of the visible labels that do not fit.
+  std::vector<std::string> Overflowing();
+
+  Engine& engine() { return *engine_; }
+  Finger& finger() { return driver_->finger; }
+
+  std::shared_ptr<MemoryStorage> storage = std::make_shared<MemoryStorage>();
+  /// What each launch is handed.
+  Host host;
+  /// Runs at each launch, before the first scene is built.
+  std::function<void(Engine&)> prepare;
+
+ private:
+  void Start(const std::function<void(Engine&)>& addScenes);
+
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<Driver> driver_;
+};
+
+}  // namespace rv
