@@ -1,0 +1,47 @@
+#pragma once
+
+// The classes that headers refer to without needing their definitions.
+namespace rv {
+
+class Animator;
+class AudioSource;
+class Button;
+class Image;
+class Label;
+class PlaylistController;
+class Scrollbar;
+class ScrollView;
+class Slider;
+class SpriteRenderer;
+struct Picture;
+
+class CalculationScript;
+class Car;
+class CEOManager;
+class Character;
+class Contracts;
+class DailyRewards;
+class Factory;
+class FactoryUpdater;
+class FactoryUpgrade;
+class FleetTrain;
+class gamemanager;
+class LoadGameData;
+class OnlineServicesScript;
+class ProductSeller;
+class RewardChest;
+class RewardItem;
+class SaveManager;
+class StationScript;
+class store;
+class storeupgrade;
+class TestManager;
+class TimedRewards;
+class TutorialManager;
+class UIStore;
+
+inline namespace RezizadeVazuruRur {
+class UIManager;
+}
+
+}  // namespace rv
