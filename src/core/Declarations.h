@@ -40,6 +40,9 @@ class TimedRewards;
 class TutorialManager;
 class UIStore;
 
+enum class TutorialPhase;
+enum class TutorialPosition;
+
 inline namespace RezizadeVazuruRur {
 class UIManager;
 }

@@ -17,15 +17,193 @@ class UIManager : public Component {
  public:
   // Start-up and top bar.
 
-  // End of: Start-up and top bar.
+  static constexpr int BuyMultipliers[] = {1, 5, 10, 25, 50, 100};
+  static constexpr const char* EPSLabelStr = "EPS: ";
+  static constexpr const char* MaxMultipleStr = "MAX";
 
+  static inline auto& instance = PerScene<Ref<UIManager>>();
+  /// Raised once, when the list panels are in place.
+  static inline auto& OnLoadUIComplete = PerScene<Event>();
+  static inline auto& OnContractModified = PerScene<Event>();
+  /// Into BuyMultipliers; -1 stands for as many as the balance covers.
+  static inline auto& CurrentBuyMultiplierIndex = PerScene<int>(0);
+
+  void LoadUI();
+  void LoadStoreUpgradesUI();
+  void LoadFactoryUpgradesUI();
+  /// Runs at every credit, so it leaves alone the labels of screens that are closed.
+  void UpdateUI();
+  void UpdateStoreUIs();
+  void UpdateFactoryUIs();
+  void OnClickMultiplierButton();
+  void CalculationScript_OnTrainStopped();
+  void ChangeParallaxLayers();
+  void LightOnOff();
+  void UpdatePlayerRank(const std::string& newRank);
+
+  Ref<Label> CurrentBalanceText;
+  Ref<Label> CompanyNameText;
+  Ref<Label> GameNameText;
+  Ref<Label> TipText;
+  Ref<Label> PlayerRankText;
+  Ref<Object> StoreUpgradesListPanel;
+  const Picture* TutorialPlayerAvatar = nullptr;
+  const Picture* TutorialManagerAvatar = nullptr;
+  Ref<Object> StockButtonLight;
+  Ref<Label> MultiplierText;
+  Ref<Label> SellerProfitText;
+  Ref<Object> Contracts_SC_DetailsPanel;
+  Ref<Label> C_SelectAContractText;
+  Ref<Label> C_EmptyContractSlotsText;
+  Ref<Label> EPSText;
+  Ref<Label> ActiveShareholdersText;
+  Ref<Label> AvailableShareholdersText;
+  Ref<Label> ShareHolderBonusText;
+  Ref<Label> ShareHolderNextBonusText;
+  Ref<Object> StationButtons;
+  Ref<Object> FleetButtonLight;
+  Ref<Object> StationOfficeBtn;
+  std::vector<Ref<SpriteRenderer>> ParallexLayers;
+  /// The background sets by name, and those names in the order in which they were loaded.
+  std::map<std::string, std::vector<const Picture*>> parallexImages;
+  std::vector<std::string> parallexImagesIndex;
+  Ref<Label> SellerPanelBalanceIndicator;
+  Ref<Object> ManagerListPanel;
+  Ref<Object> StoresPanelForUnlocked;
+  Ref<Object> StoresPanelForLocked;
+  Ref<Object> InventoryStockListPanel;
+
+ private:
+  void OnCreated() override;
+  void OnEnabled() override;
+  void OnStarted() override;
+  void OnDisabled() override;
+  void UpdateShareTexts();
+  void UpdateContractHints();
+
+ public:
   // Screen states and navigation.
 
-  // End of: Screen states and navigation.
+  enum class State {
+    Main,
+    Managers,
+    Upgrades,
+    LoadGame,
+    Inventory,
+    Factory,
+    Seller,
+    StationSelector,
+    CarSelection,
+    CarChanger,
+    Contracts,
+    Company,
+    BuyStation,
+    Fleet,
+    Bonus,
+    InventoryPanel,
+    CEO,
+    SignIn,
+  };
 
+  static inline auto& CurrentState = PerScene<State>(State::Main);
+  /// The screen under the inventory overlay.
+  static inline auto& prevState = PerScene<State>(State::Main);
+
+  static bool IsInSignInState() { return CurrentState == State::SignIn; }
+  static const char* StateName(State state);
+
+  // Each toggle opens its screen from the main view, and returns to that view from elsewhere.
+  void onClickManager();
+  void onClickUpgrades();
+  void onClickInventory();
+  void onClickFactory();
+  void onClickSellerPanel();
+  void onClickCarSelection();
+  void onClickCarChanger();
+  void onClickCompany();
+  void onClickFleet();
+  void onClickCEO();
+  void onClickBonus();
+  void ShowBonusPanel() { onClickBonus(); }
+  void onCickSignIn();
+  void onClickStationSelector();
+  void onClickStationBuy();
+  void onClickContracts();
+  void onClickInventoryPanel();
+
+  void onShowMain();
+  void onShowManagers();
+  void onShowUpgrades();
+  void onLoadGame();
+  void onShowInventory();
+  void onShowFactory();
+  void onShowProductSellers();
+  void onShowStationSelector();
+  void onShowStationBuy();
+  void onShowBonus();
+  void onShowCEO();
+  void onShowSignIn();
+  void onShowInventoryPanel(bool value);
+
+  void EnableSignInBtn(bool value);
+  void UpdateManagerBonus();
+  void onClickSaveGame();
+  void onClickSellItems();
+  void onClickReset();
+  void onClickPrivacyPolicy();
+
+  Ref<Object> ManagerPanel;
+  Ref<Label> ManagerPanelBonusText;
+  Ref<Object> LoadGamePanel;
+  Ref<Object> StoreUpgradePanel;
+  /// Carries an animator, whose "FactoryOpen" shows and hides it.
+  Ref<Object> FactoryPanel;
+  Ref<Object> SellerPanel;
+  Ref<Label> StationSellerMultiplierStatus;
+  Ref<Object> CarSelectorPanel;
+  Ref<Object> InventoryPanel;
+  Ref<Object> CraftItemPanel;
+  Ref<Object> StationSelectorPanel;
+  Ref<Object> BuyStationPanel;
+  Ref<Object> BonusPanel;
+  Ref<Object> CarChangerPanel;
+  Ref<Object> ContractsPanel;
+  Ref<Object> CompanyPanel;
+  /// This and CEOPanel stay active, and are opened and closed through their canvases.
+  Ref<Object> FleetPanel;
+  Ref<Object> SignInPanel;
+  Ref<Object> SignInButton;
+  Ref<Object> CEOPanel;
+  /// The train arrived behind the welcome-back screen, and its tally waits for that to close.
+  bool rewardsToBeCounted = false;
+
+ private:
+  /// These return to the main view where their kind of toggle does, and say whether the toggle's
+  /// screen is to open.
+  bool FullToggleOpens();
+  bool SimpleToggleOpens();
+
+ public:
   // Tutorial box.
 
-  // End of: Tutorial box.
+  /// Types a line into the box. `tutorialAction` runs at once, for a line without an OK button.
+  void ShowTutorial(TutorialPosition position, const std::string& tutorialMessage,
+                    TutorialPhase currentTutorialPhase, Action okAction, bool showOkButton,
+                    bool blockClickAfterTutorialMessage,
+                    const std::function<void(TutorialPhase)>& tutorialAction = {});
+  void ShowTutorial(TutorialPosition position);
+  Routine SetTutorialMessage(std::string message, bool showOkButton, bool blockClickAfter);
+  /// Hides both boxes; presses are blocked unless the tutorial has ended.
+  void ClearTutorialBox(bool tutorialEnded);
+
+  /// Covers the view, and blocks presses while its `catchesClicks` is set.
+  Ref<Object> TutorialsPanel;
+  Ref<Object> TutorialBoxTop;
+  Ref<Object> TutorialBoxBottom;
+  // Those of the box in use.
+  Ref<Label> TutorialMessageText;
+  Ref<Button> TutorialOkButton;
+  Ref<Image> Tutorial_CharacterAvatar;
 
   // Arrival rewards.
 
