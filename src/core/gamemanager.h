@@ -33,7 +33,10 @@ class gamemanager : public Component {
 
   // Car views.
 
-  // End of: Car views.
+  static void FetchCarImages();
+  static void DisableCarSelectedBox();
+  static void updateUpgradesHolder();
+  static void ShowModifiedProperties();
 
   // Factories.
 

@@ -211,7 +211,36 @@ class UIManager : public Component {
 
   // Car selection, car changer and upgrade stars.
 
-  // End of: Car selection, car changer and upgrade stars.
+  void onShowCarSelection();
+  /// Makes the new car one of the type whose tile was just pressed, and buys it.
+  void SelectCar();
+  void onShowCarChanger();
+  void LoadCarChangerUI();
+  void ShowSelectedAvailableCar();
+  void AvailableCar_Next();
+  void AvailableCar_Previous();
+  Routine ShowAvailableCarWithDelay();
+  void CheckCarPurchaseAmount();
+  void SelectChangableCar();
+  void ChangeSelectedCar();
+  void UpdateStoreUpgradesUI();
+  /// The car's row on the upgrades screen; null when it has none.
+  Ref<Object> FetchHolder(const std::string& storename) const;
+  void SetHolderStars(Object& starsView, int upgradeSlab);
+  static Vec2 GetViewportPosition(int slabCount);
+
+  Ref<Object> CarChangerListPanel;
+  Ref<Button> CarChangerButButton;
+  Ref<Car> SelectedCar;
+  Ref<store> StoreCarToChange;
+  /// The car changer offers each car's first type; these are keyed by the car's name.
+  std::vector<std::string> AvailableCar_Names;
+  std::map<std::string, const Picture*> DefaultCarImages;
+  std::map<std::string, std::string> DefaultCarProducts;
+  std::map<std::string, double> DefaultCarCost;
+  std::map<std::string, std::string> DefaultCarNames;
+  int AvailableCar_Index = 0;
+  std::string AvailableCar_Current;
 
   // Sellers and stock views.
 
