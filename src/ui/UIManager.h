@@ -248,11 +248,108 @@ class UIManager : public Component {
 
   // Contracts screen.
 
-  // End of: Contracts screen.
+  void onClickContracts();
+  void onShowContracts();
+  void LoadContractsUI();
+  void EnableValidationMessage(bool shown);
+  void ShowContractDetails();
+  void Set_SC_ProductDetails(Object& slot, const std::vector<Ref<ContractProduct>>& products);
+  void ShowContractsSignal(bool shown);
+  void ShowContractsEmptySolotSignal(bool shown);
+  void ShowContractsAcceptedSignal(bool shown);
+  void UpdateContractTime();
+
+  // These act on gamemanager::SelectedContract.
+  void StartSelectedContract();
+  void CancelSelectedContract();
+  void FinishSelectedContract();
+  Ref<Contracts> GetAcceptedContract() const;
+  bool ValidateSelectedContractStation() const;
+  bool ValidateSelectedContractCrafts() const;
+  Routine ShowValidationMessage();
+
+  /// An accepted contract has the same identifier.
+  bool ValidateContract(const Contracts& input) const;
+  void ShowContractReminder(std::string message);
+  void ShowReminderForContracts();
+  void CloseContractsReminder();
+  /// Asks before ConfirmRefresh.
+  void RefreshContracts();
+  void ConfirmRefresh();
+  void RefreshContractsWithoutEnergy();
+
+  Ref<Object> AvailableContractsListPanel;
+  Ref<Label> SC_MoneyRewardText;
+  Ref<Label> SC_EnergyRewardText;
+  Ref<Label> SC_DestinationText;
+  Ref<Label> SC_DestinationTimeText;
+  Ref<Label> ContractsRefreshTimeText;
+  Ref<Object> SC_StartContractBtn;
+  Ref<Object> SC_CancelContractBtn;
+  Ref<Object> SC_FinishContractBtn;
+  Ref<Object> ContractValidationWrongStationText;
+  Ref<Object> ContractValidationIncompleteCraftsText;
+  std::vector<Ref<Object>> SC_ContractProducts;
+  /// The badges of the contracts button: deliverable here, on offer, and under way.
+  Ref<Object> ContractsBtnSignalImage;
+  Ref<Object> ContractsBtnEmptySlotSignalImage;
+  Ref<Object> ContractsBtnAcceptedSignalImage;
+  Ref<Object> ContractsReminder;
+  std::string contractReminderMessage;
 
   // Company screen and offices.
 
-  // End of: Company screen and offices.
+  void onShowCompany();
+  void ShowCompanyView(Object& GoToShow);
+  void UpdateCompanyValue();
+  void ShowOffice(int index);
+  /// Opens the company screen at the office of the train's city.
+  void ShowStationOffice();
+  /// Also becomes gamemanager::officeIndex; 0 for an unknown name.
+  int GetOfficeIndex(const std::string& stationName);
+  /// Empties the three contract slots, then fills them anew.
+  void DisableAcceptedContractElements();
+  void EnableAcceptedContractElements();
+  void UpdateCompanyAcceptedContractsView() { DisableAcceptedContractElements(); }
+
+  void ShowOfficeMoneyReminder();
+  void CloseOfficeMoneyReminder();
+  void ShowEnergyReminder();
+  void CloseEnergyReminder();
+  /// From the level-limit reminder to the offices.
+  void ReminderOfficeBtnClicked();
+
+  std::string currentView = "ContractsView";
+  Ref<Label> Company_CompanyValueText;
+  Ref<Label> Company_TrainValueText;
+  Ref<Label> Company_FactoriesValueText;
+  Ref<Label> Company_FactoryValueText;
+  Ref<Label> Company_OfficesValueText;
+  Ref<Label> Company_StationsValueText;
+  Ref<Label> Company_StaffValueText;
+  Ref<Label> Company_TotalDistanceValueText;
+  Ref<Label> Company_ShareHoldersValueText;
+  Ref<Label> ManagersPanel_StaffValueText;
+  Ref<Label> StoreUpgrades_TrainValueText;
+  Ref<Object> Company_ContractViewPanel;
+  Ref<Object> Company_RankViewPanel;
+  Ref<Object> Company_SharesViewPanel;
+  Ref<Object> Company_ValuesViewPanel;
+  Ref<Label> Company_RanksBtnText;
+  Ref<Label> Company_ContractViewBtnText;
+  Ref<Label> Company_SharesViewBtnText;
+  Ref<Label> Company_ValuesViewBtnText;
+  Ref<Image> OfficeImage;
+  Ref<Label> OfficeNameText;
+  Ref<Label> OfficeCountText;
+  Ref<Button> BuyOfficeBtn;
+  Ref<Image> OfficeLockedImage;
+  Ref<Label> OfficeBoughtText;
+  Ref<Label> OfficeCostText;
+  Ref<Object> OfficeMoneyReminder;
+  Ref<Object> EnergyReminder;
+  /// The control whose release opens the company screen.
+  Ref<Object> companySwitchButton;
 
   // Fleet screen and staff card.
 
