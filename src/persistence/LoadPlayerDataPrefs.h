@@ -1,0 +1,13 @@
+#pragma once
+
+namespace rv {
+
+class LoadPlayerDataPrefs {
+ public:
+  /// Restores every section of the loaded snapshot but the journey, or sets up a new game.
+  static void LoadSavedGame();
+  /// Seconds since the loaded snapshot was taken. 0 without one, and when the clock was set back.
+  static float GetIdleTime();
+};
+
+}  // namespace rv

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "persistence/SaveManager.h"
+
+namespace rv {
+
+/// The save file: a snapshot's JSON text, encrypted. Whatever is decoded here has been checked
+/// whole, so it can be restored; anything else gives null.
+class SaveSystem {
+ public:
+  static constexpr const char* JsonfileName = "saveData.dat";
+
+  /// The bytes last saved or downloaded; empty before either.
+  static inline auto& encryptedDataToSaveToCloud = PerScene<std::string>();
+
+  /// Replaces the file with a snapshot of the live game, and says whether the file now holds it.
+  static bool SaveGameJson();
+  /// A file that cannot be used is set aside as "saveData.dat.damaged-N".
+  static std::shared_ptr<SaveManager> LoadGameJson();
+  static std::shared_ptr<SaveManager> LoadGameJsonFromCloud();
+  static std::shared_ptr<SaveManager> GetDataFromEncryptedByte(std::string_view bytes);
+
+  /// Makes `encryptedDataToSaveToCloud` the save file and starts the game scene afresh from it at
+  /// the end of the frame; the game being left is not saved again. False, with nothing changed,
+  /// when the bytes are no sound save or cannot be written.
+  static bool AdoptCloudCopy();
+
+  /// Lets saves through, and tells the player of a file that could not be used.
+  static void RestoreCompleted();
+};
+
+}  // namespace rv
