@@ -86,6 +86,7 @@ void Engine::RunPhysicsSteps() {
     scene_->PhysicsStep();
   }
   Time::frameTime_ = frameTime;
+  Time::stepProgress_ = std::clamp(Time::now_ / Time::kStep - stepsDone_, 0.0, 1.0);
 }
 
 void Engine::LoadRequestedScene() {

@@ -16,6 +16,8 @@ class Time {
   static double PreciseFrameTime() { return frameTime_; }
   static double SinceStart() { return now_; }
   static double SinceSceneStart() { return now_ - sceneStart_; }
+  /// How far this frame lies between the last physics step and the next, from 0 to 1.
+  static double StepProgress() { return stepProgress_; }
   static long long FrameCount() { return frameCount_; }
 
   /// 0 freezes every timed step; input and drawing go on. A new scene starts at 1.
@@ -26,6 +28,7 @@ class Time {
 
   static inline double now_ = 0;
   static inline double frameTime_ = 0;
+  static inline double stepProgress_ = 0;
   static inline double sceneStart_ = 0;
   static inline long long frameCount_ = 0;
 };

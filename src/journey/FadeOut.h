@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace rv {
+
+/// A warning text that stays hidden until it is called for. Its object has a label, and an
+/// animator whose trigger "Fade" fades it out.
+class FadeOut : public Component {
+ public:
+  void StartFadeAway();
+
+ private:
+  void OnStarted() override;
+
+  bool calledFor_ = false;
+};
+
+}  // namespace rv
