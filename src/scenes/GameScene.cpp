@@ -13,6 +13,7 @@
 #include "scenes/kit/Kit.h"
 #include "services/DailyRewards.h"
 #include "services/OnlineServicesScript.h"
+#include "services/OnlineServicesUI.h"
 #include "services/TimedRewards.h"
 #include "services/VideoRewardOffers.h"
 #include "ui/ReminderManager.h"
@@ -37,6 +38,7 @@ Object& BuildManager() {
               .With<FactoryUpdater>()
               .With<TestManager>()
               .With<OnlineServicesScript>()
+              .With<OnlineServicesUI>()
               .With<DailyRewards>()
               .With<TimedRewards>()
               .With<VideoRewardOffers>()
