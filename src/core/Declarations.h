@@ -8,6 +8,7 @@ class AudioSource;
 class Button;
 class Image;
 class Label;
+class Plate;
 class PlaylistController;
 class Scrollbar;
 class ScrollView;

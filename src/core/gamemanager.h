@@ -259,11 +259,28 @@ class gamemanager : public Component {
 
   // Factories.
 
-  // End of: Factories.
+  /// Shows `selectedFactory` on the factory screen, and tints its icon.
+  static void SetFactory();
+  static void UpdateFactoryIcons();
 
   // Goods and trade.
 
-  // End of: Goods and trade.
+  /// A good's name may be in any letter case. The stock never falls below 0.
+  static void AddPoolCrafts(const std::string& Key, double value);
+  /// 0 for a name that is not a good.
+  static double StockOf(const std::string& good);
+  static double UnitPriceOf(const std::string& good);
+  /// Takes goods out of the stock, down to 0 at most, and raises no event.
+  static void TakeFromStock(const std::string& good, double amount);
+  static void SetProductSeller(ProductSeller& seller);
+  static void DeselectAllProductSeller();
+  /// Works out `FinalEarning` for the chosen seller.
+  static void ProductSeller_OnUpdateSellInfo();
+  static std::string GetSellingProfit();
+  static void SellItems();
+  static void CalculateStationSellerMultiplier();
+  static float GetRandomMultiplier(bool stationBought);
+  static std::string GetStationSellerMultiplierStatus();
 
   // Company value, shares, offices and stations.
 

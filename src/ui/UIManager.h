@@ -244,7 +244,21 @@ class UIManager : public Component {
 
   // Sellers and stock views.
 
-  // End of: Sellers and stock views.
+  /// Lets the sell button be pressed exactly while there is something to earn.
+  void CheckCraftAmount();
+  void UpdateProductSellAmount();
+  void ResetProductSellInfo();
+  void ShowPoolProducts();
+
+  Ref<Button> SellCraftsBtn;
+  Ref<Slider> ProductSellerPercentageSelector;
+  Ref<Label> ProductSeller_PercentageSelected;
+  Ref<Label> ProductSeller_SelectedQuantityText;
+  /// A label for each good, named after it and holding its "StockValue".
+  std::vector<Ref<Label>> PoolViewPanel;
+  std::vector<Ref<Label>> Contracts_PoolViewPanel;
+  /// The share of the stock to sell, from 0 to 1.
+  float perc = 0;
 
   // Contracts screen.
 

@@ -17,6 +17,11 @@ constexpr Whole Saturate(double value) {
   return static_cast<Whole>(value);
 }
 
+/// The nearest single-precision number; a value too large for one stays as it is, and finite.
+inline double RoundToSingle(double value) {
+  return std::abs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value) : value;
+}
+
 /// `share` is clamped to 0..1.
 template <std::floating_point Real>
 constexpr Real Lerp(Real from, std::type_identity_t<Real> to, std::type_identity_t<Real> share) {

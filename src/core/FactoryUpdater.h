@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/Declarations.h"
+#include "platform/scene/Object.h"
+
+namespace rv {
+
+/// The factory screen's detail panel, which shows one factory at a time.
+class FactoryUpdater : public Component {
+ public:
+  /// Credits come many times a second, so the factory views follow them only while this holds.
+  static bool IsOnScreen();
+
+  /// Shows the hub's selected factory.
+  void UpdateFactoryObj();
+  /// Refreshes every widget.
+  void FactoryPurchaseCheck();
+  /// Tells for three seconds what a refused purchase lacked.
+  void ShowPausedStateAlert();
+  void OnTimerClick();
+
+  /// None until the first selection.
+  Ref<rv::Factory> Factory;
+  Ref<Slider> ProgressSlider;
+  Ref<Label> FactoryNameText;
+  Ref<Image> FactoryImage;
+  Ref<Object> SwitchScreenModeBtn;
+
+  // The unlock.
+  Ref<Button> BuyButton;
+  Ref<Label> ButtonText;
+  Ref<Label> BuyButton_rawProductOneMinText;
+  Ref<Label> BuyButton_rawProductTwoMinText;
+  Ref<Label> BuyButtonFactoryName;
+  Ref<Object> MissingResourcesReminderreminder;
+
+  // Running and levels.
+  Ref<Object> Multiplier_Group;
+  Ref<Object> Slider_Group;
+  Ref<Object> PauseBtn;
+  Ref<Label> PauseBtnStateText;
+  Ref<Plate> PauseBtnBlinkingImage;
+  Ref<Label> FactoryLevelText;
+  Ref<Label> FillerLevelText;
+  Ref<Button> UpgradeFactoryButton;
+  Ref<Button> UpgradeFillerButton;
+  Ref<Label> UpgradeFactoryCostText;
+  Ref<Label> UpgradeFillerCostText;
+  Ref<Label> CurrentUpgradeMultiplierText;
+
+  // The recipe.
+  Ref<Image> FinalProductIcon;
+  Ref<Image> RawProductOneIcon;
+  Ref<Image> RawProductTwoIcon;
+  Ref<Label> ProductOneStocksAmountText;
+  Ref<Label> ProductTwoStocksAmountText;
+  Ref<Label> ProductOneMaxAmountText;
+  Ref<Label> ProductTwoMaxAmountText;
+  Ref<Label> ProductOneMinAmountText;
+  Ref<Label> ProductTwoMinAmountText;
+  Ref<Label> FinalProductAmountText;
+
+  /// The status line is left to the alert meanwhile.
+  bool AlertState = false;
+
+ private:
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnFrame() override;
+
+  void UpdateReferences();
+  void BindButtons();
+  void LoadPictures();
+  void ShowStatus();
+  void ShowUnlockOffer();
+  void ShowLevels();
+  void ShowRecipe();
+  Routine ShowPauseStateAlert();
+};
+
+}  // namespace rv
