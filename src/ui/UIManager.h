@@ -207,7 +207,19 @@ class UIManager : public Component {
 
   // Arrival rewards.
 
-  // End of: Arrival rewards.
+  /// Opens the rewards panel, or owes it while the welcome-back screen is up.
+  void gamemanager_CountRewards();
+  void onShowRewards();
+  void onClickRewards() { onShowRewards(); }
+  /// Collects the total.
+  void onCloseRewards();
+  /// Collects five times the total.
+  void onCloseRewardsX2();
+  void EnableDisableBuyStationBtn();
+
+  Ref<Object> RewardsPanel;
+  Ref<Object> CollectRewardsBtn;
+  Ref<Object> CollectAdRewardsBtn;
 
   // Car selection, car changer and upgrade stars.
 
