@@ -68,7 +68,7 @@ class gamemanager : public Component {
   static inline auto& selectedCarToChange = PerScene<std::string>();
   static inline auto& SelectedProductSeller = PerScene<Ref<ProductSeller>>();
   static inline auto& selectedFactory = PerScene<Ref<Factory>>();
-  static inline auto& SelectedContract = PerScene<std::shared_ptr<Contracts>>();
+  static inline auto& SelectedContract = PerScene<Ref<Contracts>>();
   static inline auto& characterIndex = PerScene<int>();
   static inline auto& StoreSlotAllocated = PerScene<std::string>();
   static inline auto& FleetTrainSlotAllocated = PerScene<int>();
@@ -100,8 +100,8 @@ class gamemanager : public Component {
   static inline auto& CarList = PerScene<std::vector<Ref<Car>>>();
   static inline auto& fleetTrainsList = PerScene<std::vector<Ref<FleetTrain>>>();
   static inline auto& characterList = PerScene<std::vector<std::shared_ptr<Character>>>();
-  static inline auto& AcceptedContractList = PerScene<std::vector<std::shared_ptr<Contracts>>>();
-  static inline auto& AvailableContractsList = PerScene<std::vector<std::shared_ptr<Contracts>>>();
+  static inline auto& AcceptedContractList = PerScene<std::vector<Ref<Contracts>>>();
+  static inline auto& AvailableContractsList = PerScene<std::vector<Ref<Contracts>>>();
   static inline auto& carChangerList = PerScene<std::vector<Ref<Object>>>();
   static inline auto& upgradesHolder = PerScene<std::vector<Ref<Object>>>();
   static inline auto& factoryUpgrades = PerScene<std::vector<Ref<FactoryUpgrade>>>();
@@ -141,7 +141,7 @@ class gamemanager : public Component {
   static void AddCar(Ref<Car> NewCar);
   static void AddFleetTrain(Ref<FleetTrain> NewFleetTrain);
   static void AddCharacter(std::shared_ptr<Character> NewCharacter);
-  static void AddAcceptedContract(std::shared_ptr<Contracts> NewContract);
+  static void AddAcceptedContract(Ref<Contracts> NewContract);
   /// The last car whose name contains the text or is contained in it; null when there is none.
   static Ref<store> FetchStore(const std::string& storename);
   /// The last character of that rank, or else a fresh one that is in no list.
