@@ -379,7 +379,51 @@ class UIManager : public Component {
 
   // Fleet screen and staff card.
 
-  // End of: Fleet screen and staff card.
+  void onShowFleetPanel();
+  void LoadFleetTrainUI();
+  /// Draws the two ticket counts.
+  void UpdateTicketRefreshTime();
+  void UpdateFleetPanelUI(const FleetTrain& train, const Picture* rewards, int rewardsCount);
+  void onCloseFleetTrainPossibleRewardsPanel();
+  void UpdateFleetPanelRewardsUI(FleetTrain& train);
+  Routine ResetFleetChestRewards(Ref<FleetTrain> train);
+  void onCloseFleetPanelRewardsUI();
+  void UpdateFleetTrainBtnColor(const FleetTrain& train, std::string_view buttonName);
+  void ResetInActiveFleetTimers();
+  /// Deals the chest's cards one by one. It runs on the chest.
+  Routine onShowChestCards(Ref<RewardChest> chest);
+  void onShowChestCards();
+  void onCloseChestCards();
+  void OpenFleetTrainBuyOption(FleetTrain& train);
+  void UpdateFleetTrainRequirements();
+  void CloseFleetTrainBuyOption();
+  void ADDTickets(std::string_view ticketType, int amount = 1);
+  /// 10 buys a normal ticket, 150 a golden and a normal one.
+  void AddTicketsWithEnergy(int energy);
+  void ShowCharacter(int index);
+  void ShowCharacterOnButtonClick(std::string_view rankName);
+
+  Ref<Object> FleetTrainViewPanel;
+  Ref<Object> FleetTrainPossibleRewardsPanel;
+  Ref<Image> FleetTrainPossibleRewardsImage;
+  Ref<Label> FleetTrainChestRewardCountText;
+  std::vector<Ref<Label>> FleetPanelChestRewardProbabilitiesText;
+  std::vector<Ref<Label>> ChestTiersText;
+  Ref<Label> NormalTicketQuantityText;
+  Ref<Label> GoldenTicketQuantityText;
+  Ref<Object> FleetPanelChestRewardsPanel;
+  Ref<Object> FleetChestCardsPanel;
+  Ref<Object> FleetTrainBuyPanel;
+  std::vector<Ref<Object>> FleetTrainRequiredMaterialQuantityText;
+  Ref<Object> FleetTrainRequiredEnergyQuantityText;
+  Ref<Object> FleetTrainRequiredCashQuantityText;
+  Ref<Object> TrainPanelBuyBtn;
+  std::vector<Ref<Image>> ChestRewardsPanelImages;
+  bool FleetTrainCraftsValidated = false;
+  bool FleetTrainEnergyValidated = false;
+  bool FleetTrainCashValidated = false;
+  Ref<Label> CharacterRankText;
+  Ref<Image> CharacterFaceImage;
 };
 
 }  // namespace RezizadeVazuruRur
