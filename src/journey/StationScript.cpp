@@ -12,8 +12,8 @@ namespace {
 
 /// World units that the braking camera still covers before the trip ends.
 double BrakingDistance(const CalculationScript& journey) {
-  constexpr double kDeceleration = CalculationScript::kBrakingRate;
-  const double speed = std::clamp(journey._CameraSpeed, 0.0f, CalculationScript::kFastestBraking);
+  constexpr double kDeceleration = 0.55;
+  const double speed = std::clamp(journey._CameraSpeed, 0.0f, 15.0f);
   const double tripLeft = std::max(0.0, journey.TrainTimeRemaining() - 0.1);
   const double seconds = std::min(tripLeft / journey.TrainSpeedMultiplier(), speed / kDeceleration);
   return (speed - kDeceleration * seconds / 2) * seconds;

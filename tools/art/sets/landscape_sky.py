@@ -137,29 +137,9 @@ def wind_streak():
             stroke(gusts, "url(#gust)", 5)]
 
 
-def owl_half():
-    """The left half of the face, mirrored to make the right."""
-    return [circle(-18, -98, 23, "#EBD6B0"), circle(-18, -98, 14, "#FFC845"),
-            circle(-17, -98, 8, "#2A2428"), circle(-20, -102, 3, WHITE),
-            path("M-12,-132Q-30,-134 -43,-148Q-47,-128 -38,-116Q-28,-128 -12,-132z", "#664832"),
-            stroke("M-20,-4v11M-13,-4v12M-6,-4v11", "#E2A846", 5)]
-
-
-def owl():
-    leaf = path("M0,0Q14,-14 36,0Q14,12 0,0z", "#47745A")
-    body = [path("M-16,-10L-12,38 0,32 12,38 16,-10z", "#664832"),
-            path("M-4,14Q-90,8 -170,30V4Q-90,-10 -4,-2T92,-18l2,5Q50,14 -4,14z", "#54402F"),
-            stroke("M-168,7Q-90,-7 -30,-1M-104,4Q-92,-26 -70,-42", "#75593E", 6),
-            ellipse(0, -52, 46, 52, "#96704C"), ellipse(-2, -44, 29, 40, "#DFC59C"),
-            path("M-40,-82Q-60,-40 -32,-6Q-22,-50 -40,-82z", "#7D5A3C"),
-            path("M38,-82Q62,-40 32,-4Q18,-50 38,-82z", "#5E422F"),
-            stroke("M-16,-54l5,5 5,-5M4,-54l5,5 5,-5M-7,-40l5,5 5,-5"
-                   "M-16,-27l5,5 5,-5M4,-27l5,5 5,-5", "#A27C52", 2.5),
-            ellipse(0, -100, 45, 36, "#96704C"), owl_half(), group(owl_half(), flip=True),
-            path("M-6,-90L0,-97 6,-90 0,-76z", "#E2963C")]
-    leaves = [group(leaf, x=x, y=y, angle=angle) for x, y, angle in (
-        (-72, -40, -95), (-88, -24, -150), (-120, 16, 60), (66, -2, 40), (76, -10, -70))]
-    return group(body, leaves, x=160, y=166)
+def firefly():
+    return [radial("glow", 32, 32, 32, (0, WHITE, 0.9), (0.35, WHITE, 0.3), (1, WHITE, 0)),
+            circle(32, 32, 32, "url(#glow)"), circle(32, 32, 7, WHITE)]
 
 
 def birds():
@@ -181,7 +161,7 @@ def pictures():
         ("Sun", 560, 560, sun()), ("Moon", 400, 400, moon()), ("Stars", 1440, 900, stars()),
         ("Fog", WIDTH, 500, fog()), ("Raindrop", 10, 90, raindrop()),
         ("Snowflake", 48, 48, snowflake()), ("Lightning", 350, 760, lightning()),
-        ("WindStreak", 420, 100, wind_streak()), ("Owl", 260, 220, owl()),
+        ("WindStreak", 420, 100, wind_streak()), ("Firefly", 64, 64, firefly()),
         ("Birds", 300, 140, birds()),
     ]
     for name, width, height, body in drawings:
