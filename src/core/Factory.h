@@ -43,7 +43,9 @@ class Factory : public Component {
   /// What a full batch takes of each input, and what it makes.
   double BatchOfProductOne() const;
   double BatchOfProductTwo() const;
-  double BatchOfFinalProduct() const;
+  double BatchOfFinalProduct() const { return YieldOf(_currentUpgradeMultiplier); }
+  /// What the station sellers pay for one unit of the product.
+  double SalePrice() const;
 
   Ref<UIFactory> FactoryUI;
   std::string storeName;
@@ -109,6 +111,7 @@ class Factory : public Component {
   Routine ProcessTick();
   void CompleteCycle();
   void DecreaseCraftItems();
+  double YieldOf(double batches) const;
   void BuyLevels();
 
   double _productFinalAmount = 0;

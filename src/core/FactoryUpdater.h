@@ -27,6 +27,7 @@ class FactoryUpdater : public Component {
   Ref<Object> SwitchScreenModeBtn;
 
   // The unlock.
+  Ref<Object> LockedGroup;
   Ref<Button> BuyButton;
   Ref<Label> ButtonText;
   Ref<Label> BuyButton_rawProductOneMinText;
@@ -47,6 +48,16 @@ class FactoryUpdater : public Component {
   Ref<Label> UpgradeFactoryCostText;
   Ref<Label> UpgradeFillerCostText;
   Ref<Label> CurrentUpgradeMultiplierText;
+  Ref<Label> CycleText;
+  Ref<Label> CycleProfitText;
+
+  // The screen calls the levels of `factoryCount` workshops, to tell them from the factory level.
+  Ref<Button> WorkshopButton;
+  Ref<Label> WorkshopCountText;
+  Ref<Label> WorkshopOfferText;
+  Ref<Label> WorkshopCostText;
+  /// Shown while a purchase would discard what filler levels have gained.
+  Ref<Object> WorkshopWarning;
 
   // The recipe.
   Ref<Image> FinalProductIcon;
@@ -59,6 +70,11 @@ class FactoryUpdater : public Component {
   Ref<Label> ProductOneMinAmountText;
   Ref<Label> ProductTwoMinAmountText;
   Ref<Label> FinalProductAmountText;
+  Ref<Label> FinalProductBatchText;
+  Ref<Label> FinalProductPriceText;
+  Ref<Label> FinalProductNameText;
+  Ref<Label> RawProductOneNameText;
+  Ref<Label> RawProductTwoNameText;
 
   /// The status line is left to the alert meanwhile.
   bool AlertState = false;
@@ -66,14 +82,16 @@ class FactoryUpdater : public Component {
  private:
   void OnEnabled() override;
   void OnDisabled() override;
+  void OnStarted() override;
   void OnFrame() override;
 
   void UpdateReferences();
   void BindButtons();
-  void LoadPictures();
+  void ShowIdentity();
   void ShowStatus();
   void ShowUnlockOffer();
   void ShowLevels();
+  void ShowWorkshops();
   void ShowRecipe();
   Routine ShowPauseStateAlert();
 };

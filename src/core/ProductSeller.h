@@ -61,6 +61,7 @@ class ProductSeller : public Component {
   void OnDisabled() override;
   void OnStarted() override;
   void FindSource();
+  double SelectedValue() const { return productQuantity_ * ProductPrice * perc; }
 
   double productQuantity_ = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Declarations.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
 
 namespace rv {
 
@@ -15,6 +15,9 @@ class UIFactory : public Component {
   float progressSliderValue = 0;
   Ref<rv::Factory> Factory;
   Ref<Image> LockedImage;
+  Ref<Object> LockedShade;
+  Ref<Object> SelectionFrame;
+  Ref<Slider> ProgressSlider;
   Ref<Image> FactoryIconImage;
   Ref<Label> FactoryNameText;
 

@@ -272,6 +272,8 @@ class gamemanager : public Component {
   static double UnitPriceOf(const std::string& good);
   /// Takes goods out of the stock, down to 0 at most, and raises no event.
   static void TakeFromStock(const std::string& good, double amount);
+  /// What the staff's equipment multiplies a sale by.
+  static double TradeBonus();
   static void SetProductSeller(ProductSeller& seller);
   static void DeselectAllProductSeller();
   /// Works out `FinalEarning` for the chosen seller.

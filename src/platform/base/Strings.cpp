@@ -12,6 +12,17 @@ std::string ToLower(std::string_view text) {
   return lower;
 }
 
+std::string Capitalised(std::string text) {
+  char before = ' ';
+  for (char& letter : text) {
+    if (before == ' ' && letter >= 'a' && letter <= 'z') {
+      letter = static_cast<char>(letter - 'a' + 'A');
+    }
+    before = letter;
+  }
+  return text;
+}
+
 std::string_view Trim(std::string_view text) {
   constexpr std::string_view kBlanks = " \t\r\n";
   const auto first = text.find_first_not_of(kBlanks);

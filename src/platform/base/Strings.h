@@ -20,6 +20,8 @@ inline bool Contains(std::string_view text, std::string_view part) {
 
 /// ASCII letters only.
 std::string ToLower(std::string_view text);
+/// Each word begins with a capital; ASCII letters only.
+std::string Capitalised(std::string text);
 std::string_view Trim(std::string_view text);
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 /// Keeps empty pieces, the one after a final separator included.

@@ -1,0 +1,261 @@
+#include "core/Factory.h"
+#include "core/FactoryUpdater.h"
+#include "core/FactoryUpgrade.h"
+#include "core/LoadGameData.h"
+#include "core/UIFactory.h"
+#include "journey/FadeOut.h"
+#include "scenes/Screens.h"
+#include "scenes/kit/Kit.h"
+#include "ui/UIManager.h"
+
+namespace rv {
+
+using namespace theme;
+
+namespace {
+
+/// The level cards and the unlock offer take turns in one place.
+constexpr double kOffersHeight = 330;
+
+Node Bold(std::string name, std::string text = "") {
+  return Text(std::move(name), std::move(text)).TextFont(Font::Bold);
+}
+
+Node Small(std::string name, std::string text = "") {
+  return Caption(std::move(name), std::move(text)).TextSize(33);
+}
+
+Node Portrait(FactoryUpdater& panel) {
+  const Node notice = IconText("warning", Bold("", "Low on both materials").TextSize(34), kText)
+                          .Named("MissingResources")
+                          .Padding(20, 6)
+                          .Ground(kInk.WithAlpha(0.85), kRound)
+                          .Floating(0.5, 1, {0, -12});
+  return Art("FactoryImage")
+      .Size(640, 384)
+      .Bind(panel.FactoryImage)
+      .Holding({notice.Bind(panel.MissingResourcesReminderreminder)});
+}
+
+Node Status(FactoryUpdater& panel) {
+  const Node state = Bold("FactoryState").Height(Fill()).Setup<Animator>([](Animator& animator) {
+    animator.OnBool("PauseStateAlert", Throb(1.15, 0.5), Rest());
+  });
+  return Stack({state.Bind(panel.PauseBtnStateText)})
+      .Ground(kClear, kCorner)
+      .Edge(kEdge)
+      .Bind(panel.PauseBtnBlinkingImage);
+}
+
+Node ForSale(FactoryUpdater& panel) {
+  const Node hint = Caption("", "Bring the money and show the materials to open it.").Wrapped();
+  return Well({IconText("lock", Heading("", "For sale"), kBrass), hint})
+      .Height(Fill())
+      .Gap(10)
+      .Justify(0.5)
+      .Bind(panel.LockedGroup);
+}
+
+Node Header(FactoryUpdater& panel) {
+  const Node side = Column({
+      Heading("FactoryName").TextSize(kTitleText).Bind(panel.FactoryNameText),
+      Status(panel),
+      BrassButton("PauseButton", "Start").Bind(panel.PauseBtn),
+      ForSale(panel),
+      SteelButton("ScreenModeButton", "Details").Hidden().Bind(panel.SwitchScreenModeBtn),
+  });
+  return Row({Portrait(panel), side.Height(384).Gap(16)});
+}
+
+Node Fact(std::string word, Node value) {
+  return Row({Small("", std::move(word)).Width(Fit()), value.TextSize(34).Right().Wrapped()})
+      .Gap(12);
+}
+
+/// One of the three goods of the recipe: its picture, name and stock, and two facts about it.
+Node Good(Node picture, Node name, Node stock, const Nodes& facts) {
+  const Node title = Column({name.TextSize(kSmallText).Left(), stock.Height(78).Left().Wrapped()});
+  return Column({Row({picture.Size(104), title.Gap(0)}).Gap(10)})
+      .Holding(facts)
+      .Height(Fill())
+      .Gap(2)
+      .Padding(14, 16)
+      .Ground(kRaised, 22);
+}
+
+Node Stock(std::string name) { return Bold(std::move(name)).TextSize(50).TextColor(kBrass); }
+
+/// Sits on the seam before the card that holds it.
+Node Sign(std::string_view icon) {
+  return Node("", {Icon(icon, 34).Tint(kInk)})
+      .Size(52)
+      .Ground(kBrass, kRound)
+      .Edge(kPanel, 4)
+      .Floating(0, 0, {-38, 52});
+}
+
+Node Recipe(FactoryUpdater& panel) {
+  const Node first =
+      Good(Art("").Bind(panel.RawProductOneIcon), Text("").Bind(panel.RawProductOneNameText),
+           Stock("FirstStock").Bind(panel.ProductOneStocksAmountText),
+           {Fact("Takes", Bold("FirstBatch").Bind(panel.ProductOneMaxAmountText)),
+            Fact("At least", Bold("FirstLeast").Bind(panel.ProductOneMinAmountText))});
+  const Node second =
+      Good(Art("").Bind(panel.RawProductTwoIcon), Text("").Bind(panel.RawProductTwoNameText),
+           Stock("SecondStock").Bind(panel.ProductTwoStocksAmountText),
+           {Fact("Takes", Bold("SecondBatch").Bind(panel.ProductTwoMaxAmountText)),
+            Fact("At least", Bold("SecondLeast").Bind(panel.ProductTwoMinAmountText))});
+  const Node product =
+      Good(Art("").Bind(panel.FinalProductIcon), Text("").Bind(panel.FinalProductNameText),
+           Stock("ProductStock").Bind(panel.FinalProductAmountText),
+           {Fact("Makes", Bold("ProductBatch").Bind(panel.FinalProductBatchText)),
+            Fact("Worth", Bold("ProductPrice").Bind(panel.FinalProductPriceText))});
+  product.Edge(kBrassEdge, 4);
+  return Row({first, second.Holding({Sign("plus")}), product.Holding({Sign("right")})});
+}
+
+Node Cycle(FactoryUpdater& panel) {
+  return Column(
+             {
+                 ProgressBar("FactoryProgress").Height(30).Bind(panel.ProgressSlider),
+                 Row({
+                     Caption("CycleLength").Left().Bind(panel.CycleText),
+                     Caption("CycleProfit").Right().TextColor(kBrass).Bind(panel.CycleProfitText),
+                 }),
+             })
+      .Gap(6)
+      .Bind(panel.Slider_Group);
+}
+
+Node LevelCard(std::string title, Node level, const Nodes& effects, Node button) {
+  const Node heading = Row({
+      Heading("", std::move(title)).TextSize(42).Left(),
+      level.TextSize(38).Size(Fit(), 54).Padding(22, 0).Ground(kInk, kRound).Edge(kBrassEdge),
+  });
+  return Card({heading.Gap(8), Column(effects).Height(Fill()).Gap(0).Justify(0.5), button})
+      .Height(Fill())
+      .Gap(6)
+      .Padding(16);
+}
+
+Node LevelCards(FactoryUpdater& panel) {
+  const Node batches = Small("BatchMultiplier").Left().TextColor(kText);
+  const Node factory = LevelCard(
+      "Factory", Bold("FactoryLevel").Bind(panel.FactoryLevelText),
+      {Small("", "Doubles the batch").Left(),
+       Row({Small("", "Now x").Width(Fit()), batches.Bind(panel.CurrentUpgradeMultiplierText)})
+           .Gap(8)},
+      GreenButton("UpgradeFactoryButton", "")
+          .Bind(panel.UpgradeFactoryButton)
+          .Bind(panel.UpgradeFactoryCostText));
+  const Node filler = LevelCard("Filler", Bold("FillerLevel").Bind(panel.FillerLevelText),
+                                {Small("", "Works 5% faster").Left()},
+                                PlateButton("UpgradeFillerButton", "0", kEnergyFinish, "bolt")
+                                    .Bind(panel.UpgradeFillerButton)
+                                    .Bind(panel.UpgradeFillerCostText));
+  const Node warning = Small("", "Undoes the filler's gain").Left().TextColor(kCannot);
+  const Node workshops = LevelCard(
+      "Workshops", Bold("WorkshopCount").Bind(panel.WorkshopCountText),
+      {Small("").Left().Bind(panel.WorkshopOfferText), warning.Bind(panel.WorkshopWarning)},
+      BrassButton("WorkshopButton", "")
+          .Wrapped()
+          .Sound("small_tick")
+          .Bind(panel.WorkshopButton)
+          .Bind(panel.WorkshopCostText));
+  return Row({factory, filler, workshops}).Height(Fill()).Bind(panel.Multiplier_Group);
+}
+
+Node Requirement(Node picture, Node amount) {
+  return Row({picture.Size(92), amount.TextSize(48).Wrapped().Height(Fill())})
+      .Height(Fill())
+      .Gap(8)
+      .Padding(16, 8)
+      .Ground(kInk, 22);
+}
+
+Node UnlockButton(FactoryUpdater& panel) {
+  const Node title = Row({
+      Icon("lock", 64),
+      Heading("", "Unlock").Width(Fit()),
+      Heading("").Width(Fit()).TextColor(kBrass).Bind(panel.BuyButtonFactoryName),
+  });
+  const Node needs = Row({
+      Requirement(Art("", "Images/Coins"), Bold("UnlockPrice").Bind(panel.ButtonText)),
+      Requirement(Art("RawProductOneImage"),
+                  Bold("FirstRequired").Bind(panel.BuyButton_rawProductOneMinText)),
+      Requirement(Art("RawProductTwoImage"),
+                  Bold("SecondRequired").Bind(panel.BuyButton_rawProductTwoMinText)),
+  });
+  const Node button = Column({title.Gap(16).Justify(0.5), needs.Height(140).Gap(16)});
+  return Raised(button.Named("UnlockButton").Height(Fill()), kSteelFinish)
+      .Padding(28)
+      .Justify(0.5)
+      .With<Button>()
+      .Sound("PowerUp46")
+      .Bind(panel.BuyButton);
+}
+
+Node Warning() {
+  return Heading("WarningText", "Not enough money")
+      .TextColor(kCannot)
+      .Anchor(0.5, 1)
+      .With<FadeOut>()
+      .Setup<Animator>([](Animator& animator) { animator.OnTrigger("Fade", FadeAway(2)); });
+}
+
+Clip SwitchCanvas(bool on) {
+  return {0, [on](Object& screen, double) { screen.Get<Canvas>()->SetEnabled(on); }};
+}
+
+Node IconPicture(UIFactory& icon) {
+  const Node padlock = Icon("lock", 60).Bind(icon.LockedImage);
+  const Node shade = Node().Ground(kInk.WithAlpha(0.62), kRound).Bind(icon.LockedShade);
+  return Art("").Size(132).Bind(icon.FactoryIconImage).Holding({shade, padlock});
+}
+
+Object& FactoryIcon() {
+  const Node node = Column({}).Named("FactoryIcon").Height(Fill()).Gap(4).Padding(4, 10);
+  Factory& factory = node->Add<Factory>();
+  UIFactory& icon = node->Add<UIFactory>();
+  factory.FactoryUI = &icon;
+  const Node frame = Node().Ground(kRaised, 22).Edge(kBrass, 4).Floating(0.5, 0.5).Hidden();
+  return *node.With<Button>()
+              .OnClick(factory, &Factory::SelectFactory)
+              .Holding({
+                  frame.Bind(icon.SelectionFrame),
+                  IconPicture(icon),
+                  Text("").TextSize(32).Bind(icon.FactoryNameText),
+                  ProgressBar("").Size(140, 10).Bind(icon.ProgressSlider),
+              });
+}
+
+}  // namespace
+
+Node FactoryScreen(Object& manager) {
+  UIManager& ui = *manager.Get<UIManager>();
+  FactoryUpdater& panel = *manager.Get<FactoryUpdater>();
+  const Node icons = Grid(6, 208).Gap(4).Bind(manager.Get<LoadGameData>()->factoryIconPanel);
+  const Node offers = Stack({LevelCards(panel), UnlockButton(panel), Warning()});
+  const Node screen =
+      Screen("FactoryPanel", "Factories", [&ui] { ui.onClickFactory(); },
+             {
+                 Header(panel),
+                 Recipe(panel),
+                 Column({Cycle(panel), offers.Height(Fill())}).Height(kOffersHeight + 60).Gap(16),
+                 Well({ScrollList("FactoryList", icons)}).Height(Fill()).Padding(12),
+             });
+  // The factories live on their icons, so the screen stays active and only its canvas is switched.
+  screen->Add<Canvas>().SetEnabled(false);
+  screen->Add<Animator>().OnBool("FactoryOpen", SwitchCanvas(true), SwitchCanvas(false));
+  screen->SetActive(true);
+  return screen.Bind(ui.FactoryPanel);
+}
+
+void AddFactoryTemplates(Resources& resources) {
+  resources.AddTemplate("Prefabs/FactoryIconPrefab", FactoryIcon);
+  resources.AddTemplate("Prefabs/FactoryUpgradePrefab", []() -> Object& {
+    return *Node("FactoryUpgrade").Floating(0, 0).With<FactoryUpgrade>();
+  });
+}
+
+}  // namespace rv
