@@ -52,7 +52,14 @@ class LoadGameData : public Component {
 
   // Contracts.
 
-  // End of: Contracts.
+  /// Only the details are read; the other children say what is drawn at random.
+  void LoadAvailableContractNode(const XmlElement& element);
+  /// Appends that many new offers, and places their cards.
+  void RefreshAvailableContracts(int count);
+  void GenerateContract() { RefreshAvailableContracts(1); }
+  /// One of 1 to 4 that no listed contract holds.
+  static int AssignRandomContractID();
+  static void LoadContractProducts(Contracts& contract);
 
  protected:
   void OnStarted() override;

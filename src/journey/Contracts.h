@@ -54,6 +54,10 @@ class Contracts : public Component {
 
   static constexpr int kMostAccepted = 3;
   static constexpr int kMostProducts = 3;
+  static constexpr const char* kCardTemplate = "Prefabs/Contracts/AvailableContractPrefab";
+  static constexpr const char* kProductTemplate = "Prefabs/Contracts/ContractProductPrefab";
+  static constexpr const char* kRewardTemplate = "Prefabs/Contracts/ContractRewardPrefab";
+  static constexpr const char* kStarTemplate = "Prefabs/StarImage";
 
   const Products& ProductList() const { return productList_; }
   void SetProductList(Products products);
@@ -127,6 +131,7 @@ class Contracts : public Component {
   void OnCreated() override;
   void OnEnabled() override;
   void OnDisabled() override;
+  void AppendProduct(ContractProduct& product);
 
   Products productList_;
 };

@@ -274,7 +274,6 @@ class UIManager : public Component {
 
   // Contracts screen.
 
-  void onClickContracts();
   void onShowContracts();
   void LoadContractsUI();
   void EnableValidationMessage(bool shown);
@@ -313,6 +312,8 @@ class UIManager : public Component {
   Ref<Object> SC_StartContractBtn;
   Ref<Object> SC_CancelContractBtn;
   Ref<Object> SC_FinishContractBtn;
+  /// Stands in for the buttons once the contract is declined or aborted.
+  Ref<Object> SC_ClosedNotice;
   Ref<Object> ContractValidationWrongStationText;
   Ref<Object> ContractValidationIncompleteCraftsText;
   std::vector<Ref<Object>> SC_ContractProducts;

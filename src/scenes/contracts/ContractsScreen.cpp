@@ -1,0 +1,150 @@
+#include "core/gamemanager.h"
+#include "journey/Contracts.h"
+#include "scenes/Screens.h"
+#include "scenes/contracts/ContractCard.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/trade/StockRows.h"
+#include "ui/UIManager.h"
+
+namespace rv {
+
+using namespace theme;
+
+namespace {
+
+constexpr double kStockCellWidth = 360;
+
+Action OnSelected(void (Contracts::*operation)()) {
+  return [operation] {
+    if (Contracts* contract = gamemanager::SelectedContract) ActOnContract(*contract, operation);
+  };
+}
+
+Node DetailsHeadline(UIManager& ui) {
+  return Row({
+                 Heading("SC_DestinationText")
+                     .TextSize(48)
+                     .Width(Fit())
+                     .Bind(ui.SC_DestinationText),
+                 Caption("SC_DestinationTimeText").Width(Fit()).Bind(ui.SC_DestinationTimeText),
+                 Text("SC_MoneyRewardText")
+                     .TextFont(Font::Bold)
+                     .TextColor(kContractMoney)
+                     .Right()
+                     .Bind(ui.SC_MoneyRewardText),
+                 IconText("bolt", Text("SC_EnergyRewardText").TextFont(Font::Bold), kEnergy)
+                     .Gap(2)
+                     .Bind(ui.SC_EnergyRewardText),
+             })
+      .Gap(20);
+}
+
+Node DetailsProducts(UIManager& ui) {
+  const Node column = Column({}).Gap(0);
+  for (int i = 0; i < Contracts::kMostProducts; ++i) {
+    const Node slot = Row({Art("Image").Size(50), Caption("Name").Left().Width(Fit()),
+                           Text("Quantity").TextSize(38).TextFont(Font::Bold).Right()});
+    column.Holding(
+        {slot.Named(std::to_string(i)).Gap(12).Bind(ui.SC_ContractProducts.emplace_back())});
+  }
+  return column;
+}
+
+Node DetailsButtons(UIManager& ui) {
+  return Row({
+                 SteelButton("SC_CancelContractBtn", "Abort")
+                     .OnClick(OnSelected(&Contracts::CancelContract))
+                     .Bind(ui.SC_CancelContractBtn),
+                 BrassButton("SC_StartContractBtn", "Accept")
+                     .OnClick(OnSelected(&Contracts::StartContract))
+                     .Bind(ui.SC_StartContractBtn),
+                 GreenButton("SC_FinishContractBtn", "Deliver")
+                     .OnClick(OnSelected(&Contracts::FinishContract))
+                     .Bind(ui.SC_FinishContractBtn),
+                 Text("SC_ClosedNotice", "No longer on offer")
+                     .TextColor(kCannot)
+                     .Bind(ui.SC_ClosedNotice),
+             })
+      .Gap(16)
+      .Width(560);
+}
+
+Node ValidationText(std::string name, std::string text, Ref<Object>& field) {
+  return Caption(std::move(name), std::move(text)).TextColor(kCannot).Hidden().Bind(field);
+}
+
+Node DetailsPanel(UIManager& ui) {
+  return Well({DetailsHeadline(ui),
+               Row({DetailsProducts(ui), DetailsButtons(ui)}).Gap(40).Height(150),
+               ValidationText("WrongStationText", "The train has to stand in that city.",
+                              ui.ContractValidationWrongStationText),
+               ValidationText("IncompleteCraftsText", "All the goods have to be in stock.",
+                              ui.ContractValidationIncompleteCraftsText)})
+      .Named("DetailsPanel")
+      .Gap(8)
+      .Padding(kGap, 18)
+      .Edge(kBrassEdge)
+      .Hidden()
+      .Bind(ui.Contracts_SC_DetailsPanel);
+}
+
+Node Hints(UIManager& ui) {
+  return Stack({
+                   Caption("EmptyContractSlotsText",
+                           "Accept up to 3 offers, stock their goods, and bring them to the city.")
+                       .Bind(ui.C_EmptyContractSlotsText),
+                   Caption("SelectAContractText", "Tap a contract to see its exact terms.")
+                       .Bind(ui.C_SelectAContractText),
+               })
+      .Height(44);
+}
+
+Node Stocks(UIManager& ui) {
+  const int goods = static_cast<int>(gamemanager::CraftItemCostsList.size());
+  const Node cells = StockRows(ui.Contracts_PoolViewPanel, goods).Width(goods * kStockCellWidth);
+  const double height = cells->box.cellHeight;
+  return Row({Column({Icon("stocks", 60), Caption("StockTitle", "In stock").TextSize(32)})
+                  .Gap(2)
+                  .Width(130),
+              ScrollStrip("ContractStocks", Row({cells}))})
+      .Gap(16)
+      .Height(height);
+}
+
+Node RefreshBar(UIManager& ui) {
+  const Node countdown = Row({
+      Text("RefreshTitle", "New offers in").TextColor(kQuiet).Width(Fit()),
+      Text("ContractsRefreshTimeText")
+          .TextFont(Font::Bold)
+          .TextColor(kEnergy)
+          .Left()
+          .Bind(ui.ContractsRefreshTimeText),
+  });
+  const Node rule =
+      Caption("RefreshRule", "Runs once the top offer is closed and none is accepted");
+  const Node button = SteelButton("RefreshContractsButton", "Refresh · 10")
+                          .Holding({Icon("bolt", 52).Tint(kEnergy)})
+                          .Gap(0)
+                          .Width(390)
+                          .OnClick(ui, &UIManager::RefreshContracts);
+  return Row({Column({countdown.Gap(0), rule.TextSize(32).Left()}).Gap(2), button});
+}
+
+}  // namespace
+
+Node ContractsScreen(Object& manager) {
+  UIManager& ui = *manager.Get<UIManager>();
+  UIManager::OnContractModified.Add(&ui, &UIManager::ShowContractDetails);
+  const Node cards =
+      Column({}).Named("AvailableContractsListPanel").Gap(20).Bind(ui.AvailableContractsListPanel);
+  const Node notice = WarningNote("ContractsReminder", "ContractsMessageText", "")
+                          .Floating(0.5, 0.5)
+                          .Bind(ui.ContractsReminder);
+  return Screen("ContractsPanel", "Contracts", [&ui] { ui.onClickContracts(); },
+                {ScrollList("ContractList", cards),
+                 Column({DetailsPanel(ui), Hints(ui), Stocks(ui), RefreshBar(ui)}).Gap(16), notice})
+      .With<NamedPanel>()
+      .Bind(ui.ContractsPanel);
+}
+
+}  // namespace rv
