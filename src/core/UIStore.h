@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Declarations.h"
+#include "core/Remembered.h"
 #include "platform/base/Color.h"
 #include "platform/scene/Object.h"
 
@@ -16,6 +17,8 @@ class UIStore : public Component {
   /// Puts the panel in the train or out of sight; 1 when it is shown, else 0.
   int CheckAvailability();
   void AddUpgradeOption();
+  /// Shows the parts of the card that belong to an idle manager, or those of a working one.
+  void ShowManagerState();
   void CheckTrainSound();
   void ResetManagerButton();
   void BuyStoreOnClick();
@@ -60,6 +63,16 @@ class UIStore : public Component {
   void OnStarted() override;
   void OnFrame() override;
   void OnDisabled() override;
+
+  void ShowBoughtCar();
+  void ShowCarForSale();
+  void UpdateManagerCard();
+  void UpdateManagerButton();
+
+  Ref<CanvasGroup> group_;
+  Remembered<int> shownLevel_;
+  double nextLevelCost_ = 0;
+  Remembered<double> shownCarPrice_;
 };
 
 }  // namespace rv

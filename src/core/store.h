@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Declarations.h"
+#include "core/Remembered.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/PerScene.h"
@@ -146,10 +147,16 @@ class store : public Component {
   double UnitPrice() const;
   void PayForLevels();
   void OpenLimitReminder() const;
-  void EndLevelTutorialPhase();
   double ManagedIdleProfit(float seconds);
+  float OfflineCraftSeconds() const;
 
   double _itemsCrafted = 0;
+  float secondsAway_ = 0;
+  mutable Remembered<std::string> pricedGood_;
+  mutable double unitPrice_ = 0;
+  Remembered<double> shownRate_;
+  Remembered<std::string> shownGood_;
+  Remembered<const Picture*> shownPicture_;
 };
 
 }  // namespace rv

@@ -1,0 +1,191 @@
+#include "core/LoadGameData.h"
+#include "core/UIStore.h"
+#include "core/store.h"
+#include "platform/base/Maths.h"
+#include "scenes/Screens.h"
+#include "scenes/cars/CarPieces.h"
+#include "scenes/cars/Vehicle.h"
+#include "ui/UIManager.h"
+
+namespace rv {
+
+using namespace theme;
+
+namespace {
+
+constexpr double kStripTop = 880;
+constexpr double kStripHeight = 740;
+/// From coupler to coupler.
+constexpr double kPitch = 480;
+/// The loader shows every car at this scale.
+constexpr double kCarScale = 0.825;
+
+// From the top of the strip.
+constexpr double kBadgeTop = 76;
+constexpr double kRail = 520;
+constexpr double kPlateTop = 600;
+constexpr double kPlateWidth = 448;
+
+Node AtHeight(Node node, double top) { return node.Floating(0.5, 0, {0, top}); }
+
+Node InWorldLight(const Nodes& children) {
+  return Stack(children).Setup<CanvasGroup>([](CanvasGroup& group) { group.graded = true; });
+}
+
+/// Each car sways to a beat of its own, and only as much as the pace calls for.
+Clip Rocking(Ref<Object> body, Ref<store> car) {
+  const auto sway = [body, car, motion = Ref<TrainMotion>()](Object& panel, double t) mutable {
+    if (!motion) motion = panel.GetInParents<TrainMotion>();
+    if (!motion || !car->storeUnlocked) return;
+    const double beat = 2 * std::numbers::pi * t + 1.9 * car->Storeid;
+    body->pose.rotation = 0.45 * motion->pace * std::sin(beat);
+    body->pose.offset.y = 1.5 * motion->pace * std::sin(3 * beat);
+  };
+  return {1.3, sway, true};
+}
+
+/// Laid out in the units of its picture, with its wheels on the rail.
+Node Vehicle(store& car, UIStore& panel, const std::string& type) {
+  const Node body = Art("Body", "SelectedCarImages/StorePrefab_" + type).Bind(panel.BuyButtonImage);
+  panel.BuyButtonNormalImage = panel.BuyButtonImage->picture;
+  const Node lanterns = Art("Lanterns", "BlankImages/BLANK_" + type)
+                            .Tint(kClear)
+                            .Bind(car.CarOverlappedImage)
+                            .With<Headlight>(panel.BuyButtonImage, car.CarOverlappedImage);
+  const Node vehicle = Stack({
+                                 InWorldLight({Node().With<Smoke>(panel.BuyButtonImage)}),
+                                 Node("Sprung", {InWorldLight({body}), lanterns}),
+                                 InWorldLight({Node().With<Wheels>(panel.BuyButtonImage)}),
+                             })
+                           .Size(kVehicleSize.x, kVehicleSize.y);
+  vehicle->pivot = {0.5, 1};
+  vehicle->scale = Vec2(1, 1) * (kPitch / kVehicleSize.x);
+  return AtHeight(vehicle, kRail - kVehicleSize.y);
+}
+
+/// The plate is the label's own, so that the two are hidden together.
+Node PlatedText(std::string name, Color ground, double radius) {
+  return Node(std::move(name)).Ground(ground, radius).Setup<Label>([](Label& label) {
+    label.style = {.font = Font::Bold, .size = kBodyText};
+    label.color = kText;
+  });
+}
+
+Node LevelBadge(UIStore& panel) {
+  return PlatedText("StoreCountText", kPanel, kRound)
+      .Edge(kBrass, 4)
+      .TextFont(Font::Title)
+      .TextSize(50)
+      .Size(210, 80)
+      .Padding({78, 0, 22, 0})
+      .Bind(panel.StoreCountText)
+      .Holding({Art("ImageButtonClick").Size(56).Floating(0, 0.5, {22, 0})});
+}
+
+Node CycleBar(UIStore& panel) {
+  return Stack({ProgressBar("ProgressSlider").Height(18).Bind(panel.ProgressSlider)})
+      .Size(290, 26)
+      .Padding(4)
+      .Ground(kInk, kRound);
+}
+
+Node PricePlate(UIStore& panel) {
+  const Node padlock = Node("OutOfOrder", {}).Size(56).Floating(1, 0, {8, -20});
+  padlock.Ground(kCannot, kRound).Padding(10).Setup<Image>([](Image& image) {
+    image.Load("Icons/lock");
+    image.color = kInk;
+  });
+  return PlatedText("BuyButtonText", kInk, 24)
+      .Edge(kEdge)
+      .Wrapped()
+      .Size(kPlateWidth, kTouch)
+      .Padding(16, 6)
+      .Bind(panel.BuyButtonText)
+      .Holding({padlock.Bind(panel.OutOfOrderImage)});
+}
+
+Node NamePlate() {
+  return Caption("StoreNameText").TextSize(32).TextColor(kText).Setup<Label>([](Label& label) {
+    label.shadowColor = kInk;
+  });
+}
+
+/// The whole car, from its badge to its price, takes the tap.
+Node LevelButton(store& car, UIStore& panel, const std::string& type) {
+  const Node button =
+      Node("BuyButton", {Vehicle(car, panel, type), AtHeight(PricePlate(panel), kPlateTop)})
+          .Setup<Button>([](Button& self) { self.dimsWhenUnusable = false; })
+          .Bind(panel.BuyButton)
+          .OnClick(panel, &UIStore::BuyStoreOnClick)
+          .OnClick(panel, &UIStore::OnTimerClick);
+  button->pivot.y = kRail / kStripHeight;
+  return button.With<TweenAnimation>(Rocking(button->Find("Sprung"), &car));
+}
+
+/// The price is bright green or dark red, and both must show on its plate.
+Node NewCarButton(UIStore& panel) {
+  const Node price = PlatedText("BuyCarBtnText", Color::Rgb(0x7C8478), 24)
+                         .Edge(kInk, 4)
+                         .TextSize(52)
+                         .Wrapped()
+                         .Size(kPlateWidth, kTouch)
+                         .Padding(16, 6)
+                         .Bind(panel.BuyCarBtnText);
+  const Node offer = IconText("plus", Text("", "New car").TextFont(Font::Bold), kText)
+                         .Height(84)
+                         .Padding(28, 0)
+                         .Ground(kPanel, kRound)
+                         .Edge(kBrass, 4);
+  return Node("BuyCarBtn", {AtHeight(offer, kRail - 210), AtHeight(price, kPlateTop)})
+      .Setup<Button>([](Button& self) { self.dimsWhenUnusable = false; })
+      .Bind(panel.BuyCarBtn)
+      .OnClick(panel, &UIStore::OnBuyCar);
+}
+
+Node Arrow(UIStore& panel) {
+  return Art("TutorialArrow", "Images/Pointer")
+      .Size(128, 160)
+      .Hidden()
+      .Setup<Animator>([](Animator& animator) { animator.OnActive(Bob(30, 0.8)); })
+      .Bind(panel.TutorialArrow);
+}
+
+}  // namespace
+
+Node CarPanel(const std::string& type) {
+  const Node root = Node("StorePrefab_" + type).Width(kPitch).With<CanvasGroup>();
+  store& car = root->Add<store>();
+  UIStore& panel = root->Add<UIStore>();
+  const Node badge = LevelBadge(panel);
+  badge.Holding({AtHeight(NamePlate().Width(kPitch), kRail - kBadgeTop + 32)});
+  const Node face = Stack({
+      LevelButton(car, panel, type),
+      AtHeight(badge, kBadgeTop),
+      AtHeight(CycleBar(panel), kBadgeTop + 90),
+      NewCarButton(panel).Hidden(),
+      AtHeight(Arrow(panel), kPlateTop - 150),
+  });
+  // Scale does not change layout, so it is undone here for the couplers to meet.
+  face->scale = Vec2(1, 1) * (1 / kCarScale);
+  return root.Holding({face, CarStockRow(car).Hidden()});
+}
+
+Node TrainStrip(Object& manager) {
+  UIManager& ui = *manager.Get<UIManager>();
+  // There is room ahead of the locomotive for the beam of its lamp.
+  const Node train = Row({})
+                         .Named("Train")
+                         .Gap(0)
+                         .Padding({30, 0, 130, 0})
+                         .Bind(ui.StoresPanelForUnlocked)
+                         .Bind(manager.Get<LoadGameData>()->storePanel);
+  const Node strip = ScrollStrip("TrainStrip", train);
+  train.Anchor(1, 0)->box.reversed = true;
+  // Out of sight but active, since the cars that wait here must keep their subscriptions.
+  const Node depot = Node("Depot")
+                         .Setup<CanvasGroup>([](CanvasGroup& group) { group.alpha = 0; })
+                         .Bind(ui.StoresPanelForLocked);
+  return AtHeight(strip.Holding({depot}).Height(kStripHeight).With<TrainMotion>(), kStripTop);
+}
+
+}  // namespace rv
