@@ -6,6 +6,7 @@
 #include "platform/host/Engine.h"
 #include "scenes/GameScene.h"
 #include "scenes/StartScene.h"
+#include "ui/UIManager.h"
 
 namespace rv {
 namespace {
@@ -27,6 +28,8 @@ void InstallGame(Engine& engine) {
   engine.RequestScene(0);
 }
 
-std::string ScreenStateName() { return ""; }
+std::string ScreenStateName() {
+  return UIManager::instance ? UIManager::StateName(UIManager::CurrentState) : "";
+}
 
 }  // namespace rv

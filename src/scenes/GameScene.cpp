@@ -16,6 +16,7 @@
 #include "services/OnlineServicesUI.h"
 #include "services/TimedRewards.h"
 #include "services/VideoRewardOffers.h"
+#include "ui/HelpPanel.h"
 #include "ui/ReminderManager.h"
 #include "ui/TipRotator.h"
 #include "ui/TutorialManager.h"
@@ -44,6 +45,7 @@ Object& BuildManager() {
               .With<VideoRewardOffers>()
               .With<ReminderManager>()
               .With<TipRotator>()
+              .With<HelpPanel>()
               .With<FleetManager>()
               .With<CEOManager>();
 }
@@ -74,8 +76,8 @@ constexpr Node (*kLayers[])(Object&) = {
     OptionsPanel,
     HelpPages,
     RewardsPanel,
-    WelcomeBackScreen,
     TutorialOverlay,
+    WelcomeBackScreen,
     SignInScreen,
     ServicesOverlays,
     ReminderDialog,

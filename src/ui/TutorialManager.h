@@ -40,6 +40,8 @@ class TutorialManager : public Component {
   /// its arrows are hidden and the follow-up comes after the phase's delay. Otherwise, and when
   /// it has ended already, nothing happens.
   void CompletePhase(TutorialPhase phase);
+  /// The last line of all is the current one.
+  bool IsOnFarewell() const;
 
   void LoadTutorial();
   void StartTutorial();
@@ -75,6 +77,15 @@ class TutorialManager : public Component {
   void OnEnabled() override;
   void OnStarted() override;
   void OnDisabled() override;
+
+  TutorialPhase Phase() const { return TutorialPhases.at(TutorialPhaseIndex); }
+  /// The line index at which the phase waits for the player to act.
+  int ActionIndex() const;
+  bool ActionIsDone() const;
+  void ShowCurrentLine();
+  void AwaitAction();
+  void HideArrows();
+  void HandOverControls();
 };
 
 }  // namespace rv

@@ -63,6 +63,7 @@ class UIManager : public Component {
   Ref<Object> StationButtons;
   Ref<Object> FleetButtonLight;
   Ref<Object> StationOfficeBtn;
+  Ref<Object> buyStationBtn;
   std::vector<Ref<SpriteRenderer>> ParallexLayers;
   /// The background sets by name, and those names in the order in which they were loaded.
   std::map<std::string, std::vector<const Picture*>> parallexImages;
@@ -147,7 +148,8 @@ class UIManager : public Component {
 
   void EnableSignInBtn(bool value);
   void UpdateManagerBonus();
-  void onClickSaveGame();
+  /// Says whether the progress is now stored.
+  bool onClickSaveGame();
   void onClickSellItems();
   void onClickReset();
   void onClickPrivacyPolicy();
@@ -164,7 +166,6 @@ class UIManager : public Component {
   Ref<Object> InventoryPanel;
   Ref<Object> CraftItemPanel;
   Ref<Object> StationSelectorPanel;
-  Ref<Object> BuyStationPanel;
   Ref<Object> BonusPanel;
   Ref<Object> CarChangerPanel;
   Ref<Object> ContractsPanel;

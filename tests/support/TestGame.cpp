@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "core/gamemanager.h"
 #include "platform/base/Strings.h"
 #include "platform/drawing/ImageSurface.h"
 #include "scenes/Game.h"
+#include "ui/TutorialManager.h"
 
 namespace rv {
 
@@ -32,6 +34,14 @@ void TestGame::Launch() {
     InstallGame(engine);
     engine.RequestScene("Railvault");
   });
+}
+
+void TestGame::LaunchPastTutorial() {
+  Launch();
+  gamemanager::tutorialManagerObj->TutorialHasEnded = true;
+  gamemanager::tutorialManagerObj->LoadTutorial();
+  // The first physics step brings the train to its stand.
+  Wait(0.1);
 }
 
 void TestGame::Boot() { Start(InstallGame); }

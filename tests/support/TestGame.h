@@ -17,6 +17,8 @@ class TestGame {
 
   /// Starts the game and stops at the game scene's first moment, before any time has passed in it.
   void Launch();
+  /// Starts a new game with the tutorial over and the train standing in Madrid.
+  void LaunchPastTutorial();
   /// Starts at the start scene, as the programs do.
   void Boot();
   /// Starts a scene of the test's own in place of the game.
