@@ -51,7 +51,7 @@ void UIManager::onShowManagers() {
 void UIManager::onShowUpgrades() {
   CurrentState = State::Upgrades;
   StoreUpgradePanel->SetActive(true);
-  for (const Ref<store>& car : gamemanager::storeList) car->_storeUpgrade->StoreUpgradeAvailable();
+  for (const Ref<store>& car : gamemanager::storeList) car->StoreUpgrade->StoreUpgradeAvailable();
   gamemanager::CheckCompanyValue();
 }
 

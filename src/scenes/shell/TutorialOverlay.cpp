@@ -59,7 +59,7 @@ Node NamePlate(Ref<TutorialManager> tutorial, TutorialSpeaker speaker, std::stri
 }
 
 /// The speaker stands behind a card of paper; the OK button hangs on its lower edge.
-Node Box(std::string name, Ref<TutorialManager> tutorial) {
+Node SpeechBox(std::string name, Ref<TutorialManager> tutorial) {
   const Node card =
       Stack({
                 Text("TutorialText")
@@ -96,11 +96,11 @@ Node TutorialOverlay(Object& manager) {
   const Ref<TutorialManager> tutorial = manager.Get<TutorialManager>();
   const auto stocks = [] { return "StockButton"; };
   const Nodes boxes = {
-      Box("TutorialBoxTop", tutorial)
+      SpeechBox("TutorialBoxTop", tutorial)
           .Anchor(0.5, 0)
           .Margin({32, 290, 32, 0})
           .Bind(ui.TutorialBoxTop),
-      Box("TutorialBoxBottom", tutorial)
+      SpeechBox("TutorialBoxBottom", tutorial)
           .Anchor(0.5, 1)
           .Margin({32, 0, 32, 130})
           .Bind(ui.TutorialBoxBottom),
