@@ -13,6 +13,8 @@ namespace rv {
 class InventoryManagerUI : public Component {
  public:
   static Color BackgroundColorFor(RewardItemLevel level);
+  /// The equip slot in which the item belongs.
+  static Ref<Object> SlotFor(const RewardItem& item);
 
   // Selling and equipping the selected item.
   void OnClickInventorySellBtn();
@@ -55,6 +57,7 @@ class InventoryManagerUI : public Component {
   Ref<Image> SelectedItemImage;
   /// Shown while there is nothing in the grid.
   Ref<Object> EmptyNote;
+  Ref<Object> NoSelectionNote;
   /// Shown while the character has no bonus to list.
   Ref<Object> NoBonusNote;
   /// Rows above the view.

@@ -50,6 +50,7 @@ class RewardItemUI : public Component {
   void DrawTile();
   void DrawCard();
   void DrawCardSkills();
+  void ShowFace(bool shown);
   Routine StartOpeningCard();
   void Celebrate();
 };

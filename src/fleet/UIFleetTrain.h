@@ -40,7 +40,8 @@ class UIFleetTrain : public Component {
   Ref<Object> RewardsReadyBtn;
   Ref<Label> TS_GoldenTicketQuantityText;
   Ref<Object> BuyFleetTrainBtn;
-  Ref<Object> LockMark;
+  /// Shown on a locked train whose turn has not come.
+  Ref<Object> WaitingNote;
   std::vector<Ref<Object>> TimerSelectionButtons;
   Ref<Toggle> GoldenTicketToggle;
   Ref<Object> HalfTimerBtn;
