@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "core/gamemanager.h"
 #include "fleet/Character.h"
 #include "fleet/FleetManager.h"
 #include "fleet/InventoryManager.h"
@@ -13,6 +14,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollView.h"
+#include "ui/UIManager.h"
 
 namespace rv {
 namespace {
@@ -134,6 +136,9 @@ void InventoryManagerUI::UpdateEquippedAccessoriesUI() {
 }
 
 void InventoryManagerUI::UpdateInventoryTiles() {
+  if (!Character::selectedCharacter) {
+    gamemanager::uiManagerObj->ShowCharacter(gamemanager::characterIndex);
+  }
   for (const auto& item : InventoryManager::inventoryRewardItemList) {
     if (item->rewardItemUI) item->rewardItemUI->UpdateUI();
   }
