@@ -43,6 +43,7 @@ class CEOManagerUI : public Component {
   Ref<Object> MeetingOnWayPanel;
   Ref<Label> CEO_MeetingTimeRemainingText;
   Ref<Label> MeetingOnWayTitle;
+  Ref<Slider> tripProgressBar;
   Ref<Image> MeetingOnWayBackground;
   std::vector<const Picture*> MeetingOnWayImages;
   Ref<Object> StartComparisonBtn;
@@ -92,13 +93,14 @@ class CEOManagerUI : public Component {
 
   void ShowMeeting();
   void ShowStats();
-  void ShowDeal();
+  void ShowDeal(bool shown);
+  void AimAtScores();
   void ShowTimer();
   Routine StressCountDown();
   Routine DisableMeetingUI();
 
   bool resultKnown_ = false;
-  long long shownSeconds_ = -1;
+  std::int64_t shownSeconds_ = -1;
 };
 
 }  // namespace rv

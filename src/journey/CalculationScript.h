@@ -13,6 +13,8 @@
 
 namespace rv {
 
+class AnalogueConverter;
+
 /// What a save records of the trip. A departure and an arrival each take a while; a save made
 /// meanwhile records the trip as begun, or as about to end, so that a restart carries it through.
 struct TripProgress {
@@ -47,13 +49,17 @@ class CalculationScript : public Component {
   // Stations and departure.
 
   float SelectedStationBonus() const { return selectedStationBonus_; }
-  void SetSelectedStationBonus(float value);
+  void SetSelectedStationBonus(float value) { selectedStationBonus_ = std::max(value, 0.0f); }
   /// Kilometres.
   float SelectedStationTrainDistance() const { return selectedStationTrainDistance_; }
-  void SetSelectedStationTrainDistance(float value);
+  void SetSelectedStationTrainDistance(float km) {
+    selectedStationTrainDistance_ = std::max(km, 0.0f);
+  }
   /// Seconds, although it is set in hours.
   float SelectedStationTimeDuration() const { return selectedStationTimeDuration_; }
-  void SetSelectedStationTimeDuration(float hours);
+  void SetSelectedStationTimeDuration(float hours) {
+    selectedStationTimeDuration_ = std::max(hours * 3600, 0.0f);
+  }
 
   /// Offers that city's routes from now on, if the city is among those offered so far.
   void ReachedStation(std::string value);
@@ -106,8 +112,8 @@ class CalculationScript : public Component {
   TimeSpan TrainTimeSpan;
   /// Seconds of travel taken off by the last physics step.
   float TrainSpeedDecreasingRate = 0;
-  /// World units a second.
-  float _CameraSpeed = 0;
+  /// World units a second. A restored trip goes on at the speed that this starts with.
+  float _CameraSpeed = 10;
   float controlledSpeed = 0;
   float rateOfChange = 0.5f;
   /// From the departure to the stop.
@@ -211,13 +217,15 @@ class CalculationScript : public Component {
   static double TotalRewards() { return totalRewards_; }
   static void SetTotalRewards(double value) { totalRewards_ = value > 0 ? value : 0; }
   double PreviousShareHoldersValue() const { return previousShareHoldersValue_; }
-  void SetPreviousShareHoldersValue(double value);
+  void SetPreviousShareHoldersValue(double value) {
+    previousShareHoldersValue_ = std::max(value, 0.0);
+  }
 
   /// Starts the tally, in place of one that is under way.
   void CalculationScript_CountRewards();
   void WriteRewards(double NumberToFormat);
   /// The arrival has been paid: from now on a save records the train as standing.
-  void RewardsCollected();
+  void RewardsCollected() { unpaidArrival_.reset(); }
 
   /// Money for a level, a unit of goods and a kilometre.
   int baseClickBonus = 2500;
@@ -270,16 +278,22 @@ class CalculationScript : public Component {
     std::optional<double> value;
   };
   enum class Multiplier { Level, Manager, Shareholders, Station };
+  struct Stage {
+    Multiplier which;
+    bool* counting;
+    Ref<Label> label;
+  };
 
   void OnStarted() override;
   void OnPhysicsStep() override;
 
   std::optional<std::size_t> RoutePosition(const std::string& city) const;
-  std::string TripTimeText(std::size_t position);
+  std::string TripTimeText(const std::string& city);
   Routine StartTrain();
   void PlaySound(const std::string& clip) const;
   void SetSoundPitch(float pitch) const;
 
+  TripProgress CurrentProgress() const;
   void RunClock();
   void ShowTripLeft();
   void StageArrival();
@@ -293,16 +307,19 @@ class CalculationScript : public Component {
   void SetFillUsable(bool usable);
   void TurnNeedles();
   void ShowEnergy();
-  void FadeFillSound(Component& control);
+  void ShowBank();
+  void ShowMulti();
 
   Routine StartRewards();
   void ResetTally();
+  void ShowOpeningFigures();
+  void ShowOpeningMultipliers();
   void PrepareDistance();
   void AddDistance();
   void AddLevels();
   void AddGoods();
   void AddFigure(Label& money);
-  std::optional<double> BeginMultiplier(Multiplier which);
+  std::optional<double> TakeMultiplier(Multiplier which);
   void Pulse(Label& label, double scale) const;
   void CountUpRewards();
   void CountDistance();
@@ -322,7 +339,8 @@ class CalculationScript : public Component {
   double previousShareHoldersValue_ = 0;
   /// The trip as it stood at the arrival, until that has been paid.
   std::optional<TripProgress> unpaidArrival_;
-  Shown shownSeconds_, shownDistance_, shownTotalDistance_, shownEnergy_, shownBank_;
+  Ref<AnalogueConverter> energyGauge_;
+  Shown shownSeconds_, shownDistance_, shownTotalDistance_, shownEnergy_, shownBank_, shownPace_;
 };
 
 }  // namespace rv
