@@ -3,7 +3,7 @@
 #include "core/FactoryUpdater.h"
 #include "core/LoadGameData.h"
 #include "core/gamemanager.h"
-#include "fleet/CEOManager.h"
+#include "fleet/CEOManagerUI.h"
 #include "fleet/FleetManager.h"
 #include "journey/CalculationScript.h"
 #include "journey/StationScript.h"
@@ -47,7 +47,8 @@ Object& BuildManager() {
               .With<TipRotator>()
               .With<HelpPanel>()
               .With<FleetManager>()
-              .With<CEOManager>();
+              .With<CEOManager>()
+              .With<CEOManagerUI>();
 }
 
 /// From the bottom up.

@@ -1,0 +1,92 @@
+#include "journey/CalculationScript.h"
+#include "scenes/Screens.h"
+#include "scenes/kit/Kit.h"
+#include "services/VideoRewardOffers.h"
+#include "ui/UIManager.h"
+
+namespace rv {
+
+using namespace theme;
+
+namespace {
+
+// Mid-browns, since the tally writes on them in both bright and dark colours.
+constexpr Color kFrame = Color::Rgb(0x664C3A);
+constexpr Color kTile = Color::Rgb(0x86664F);
+
+Node Title(std::string text) { return Caption("", std::move(text)).TextColor(kText); }
+
+/// A count, its rate and the money that they make.
+Node FigureRow(const std::string& name, std::string_view icon, Ref<Label>& count, Ref<Label>& rate,
+               Ref<Label>& money) {
+  return Row({
+                 Icon(icon, 76).Tint(kText),
+                 Column(
+                     {Title(name).Left(), Heading(name + "Count").TextSize(58).Left().Bind(count)})
+                     .Gap(0)
+                     .Width(Fill(1.05)),
+                 Text(name + "Rate").Width(190).Bind(rate),
+                 Heading(name + "Money").TextSize(58).Right().Width(Fill(1.35)).Bind(money),
+             })
+      .Height(168)
+      .Padding(30, 0)
+      .Ground(kTile, 24);
+}
+
+Node MultiplierTile(const std::string& name, std::string_view icon, Ref<Label>& value) {
+  return Column({Icon(icon, 64).Tint(kText), Title(name),
+                 Heading(name + "Multiplier", "X 0").TextSize(68).Wrapped().Height(96).Bind(value)})
+      .Gap(4)
+      .Padding(12, 20)
+      .Ground(kTile, 24);
+}
+
+Node Total(CalculationScript& journey) {
+  return Well({Caption("", "Total"),
+               Figure("RewardTotal", "$0").TextSize(112).Height(150).Bind(journey.R_Total)})
+      .Gap(0)
+      .Padding(100, 26)
+      .Edge(kBrassEdge, 4);
+}
+
+}  // namespace
+
+Node RewardsPanel(Object& manager) {
+  CalculationScript& journey = *manager.Get<CalculationScript>();
+  UIManager& ui = *manager.Get<UIManager>();
+  const auto popsIn = [](Animator& animator) { animator.OnActive(PopIn()); };
+  const Node collect = BrassButton("CollectButton", "Collect", "coin")
+                           .Sound("coins")
+                           .OnClick(ui, &UIManager::onCloseRewards)
+                           .Bind(ui.CollectRewardsBtn);
+  const Node video = GreenButton("CollectVideoButton", "Collect x5", "video")
+                         .Bind(manager.Get<VideoRewardOffers>()->onStationAdButton)
+                         .Bind(ui.CollectAdRewardsBtn);
+  for (const Node& button : {collect, video})
+    button.Height(Fill()).TextSize(54).Setup<Animator>(popsIn);
+
+  const Node panel =
+      Dialog("RewardsPanel", "Arrival", {},
+             {
+                 FigureRow("Distance", "route", journey.R_DistanceTextLEFT,
+                           journey.R_DistanceTextCENTER, journey.R_DistanceTextRIGHT),
+                 FigureRow("Levels", "upgrade", journey.R_UpgradeClickTextLEFT,
+                           journey.R_UpgradeClickTextCENTER, journey.R_UpgradeClickTextRIGHT),
+                 FigureRow("Goods", "stocks", journey.R_StocksTextLEFT, journey.R_StocksTextCENTER,
+                           journey.R_StocksTextRIGHT),
+                 Row({
+                         MultiplierTile("Level", "upgrade", journey.R_LevelBonusText),
+                         MultiplierTile("Managers", "manager", journey.R_ManagerBonusText),
+                         MultiplierTile("Shares", "shares", journey.R_ShareHolderBonusText),
+                         MultiplierTile("Station", "station", journey.R_StationBonusText),
+                     })
+                     .Gap(16),
+                 Total(journey),
+                 Row({collect, video}).Height(160),
+             });
+  Node(*panel->Find("Frame")).Ground(kFrame, 44);
+  Node(*panel->Find("Title")).Bind(journey.R_StationNameText);
+  return panel.Bind(ui.RewardsPanel);
+}
+
+}  // namespace rv
