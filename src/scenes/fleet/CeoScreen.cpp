@@ -79,7 +79,7 @@ Node HowMeetingsGo() {
   })});
 }
 
-Node Office(CEOManager& ceo, CEOManagerUI& view) {
+Node Wall(CEOManager& ceo, CEOManagerUI& view) {
   const Node poses("CEO_IdleImages");
   for (int pose = 1; pose <= 4; ++pose) {
     const std::string name = "Idle" + std::to_string(pose);
@@ -234,7 +234,7 @@ Node CeoScreen(Object& manager) {
       "CEOPanel", "CEO", [&ui] { ui.onClickCEO(); },
       {
           Stats(view).Holding({InventoryButton(manager, "CEO").Width(340)}),
-          Node("CEO_Panels", {Office(ceo, view), meeting.Hidden().Bind(view.CEO_MeetingPanel)}),
+          Node("CEO_Panels", {Wall(ceo, view), meeting.Hidden().Bind(view.CEO_MeetingPanel)}),
       });
   view.CEO_CloseBtn = screen->Find("CloseButton");
   screen->Add<Canvas>().SetEnabled(false);
