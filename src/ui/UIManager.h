@@ -218,7 +218,6 @@ class UIManager : public Component {
   void onCloseRewardsX2();
   void EnableDisableBuyStationBtn();
 
-  Ref<Object> buyStationBtn;
   Ref<Object> RewardsPanel;
   Ref<Object> CollectRewardsBtn;
   Ref<Object> CollectAdRewardsBtn;
