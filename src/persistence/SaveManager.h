@@ -113,6 +113,10 @@ class SaveManager {
   static void LoadInventoryEncrypted();
   static void LoadTutorialEncrypted();
   static void LoadCharacterEquippedSlotsEncrypted();
+
+ private:
+  /// The loaded copy; without one it logs that and gives null.
+  static const SaveManager* Section();
 };
 
 }  // namespace rv

@@ -6,13 +6,14 @@
 #include <vector>
 
 // The repeated parts of a snapshot. Members are named and ordered as in the save file, which holds
-// enumerations by name and maps as JSON texts of their own; see SnapshotText.cpp.
+// enumerations by name and maps as JSON texts of their own; see SnapshotMembers.h.
 namespace rv {
 
 enum class CharacterRankLevel;
 enum class RewardItemLevel;
 enum class RewardItemLocation;
 enum class RewardItemType;
+enum class RewardKind;
 enum class SkillType;
 enum class TicketType;
 enum class TutorialPosition;
@@ -20,6 +21,25 @@ enum class TutorialPosition;
 /// A map's entries, in the map's own order.
 template <class Key, class Value>
 using SavedMap = std::vector<std::pair<Key, Value>>;
+
+template <class Key, class Value>
+SavedMap<Key, Value> EntriesOf(const auto& map) {
+  return SavedMap<Key, Value>(map.begin(), map.end());
+}
+
+void CopyEntries(const auto& saved, auto& map) {
+  for (const auto& [key, value] : saved) map[key] = value;
+}
+
+/// The last of the records whose `key` has that value, or null.
+template <class Record, class Key>
+const Record* LastWith(const std::vector<Record>& records, Key Record::*key, const Key& value) {
+  const Record* found = nullptr;
+  for (const Record& record : records) {
+    if (record.*key == value) found = &record;
+  }
+  return found;
+}
 
 struct SaveSystemStore {
   std::string StoreName;
@@ -123,8 +143,7 @@ struct SaveManagerFleetTrain {
 struct SaveManagerReward {
   std::string unit;
   double reward = 0;
-  /// "Cash", "Crafts" or "Energy".
-  std::string R_type;
+  RewardKind R_type{};
   std::string materialName;
   std::string spriteName;
 };

@@ -1,0 +1,157 @@
+#include "persistence/SaveSystem.h"
+
+#include "core/gamemanager.h"
+#include "core/store.h"
+#include "persistence/EncryptionRijndael.h"
+#include "persistence/SaveGameData.h"
+#include "persistence/SnapshotText.h"
+#include "platform/base/Log.h"
+#include "platform/host/Application.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/Settings.h"
+#include "platform/storage/Storage.h"
+#include "platform/time/Time.h"
+#include "ui/ReminderManager.h"
+
+namespace rv {
+namespace {
+
+constexpr const char* kFile = SaveSystem::JsonfileName;
+
+struct Written {
+  long long frame = -1;
+  DateTime at;
+  std::string bytes;
+};
+
+auto& restored = PerScene<bool>();
+/// The file holds progress that this game must not write over.
+auto& fileIsProtected = PerScene<bool>();
+auto& startUpNotice = PerScene<std::string>();
+auto& failureWasTold = PerScene<bool>();
+auto& lastWritten = PerScene<Written>();
+
+void TellPlayer(const std::string& message) {
+  ReminderManager::instance->OpenReminder(ReminderType::inventoryFull, message, "", 650, 325);
+}
+
+std::string Encode(SaveManager snapshot) {
+  return EncryptionRijndael::Encrypt(WriteSnapshot(std::move(snapshot)), Settings::Text("saveKey"));
+}
+
+bool Write(const std::string& bytes) {
+  return !bytes.empty() && Storage::Current().Write(kFile, bytes);
+}
+
+/// A pause asks for one save for each factory. With the same stamp they come to the same bytes.
+DateTime StampForNow() {
+  const DateTime now = Clock::Now();
+  const bool sameMoment =
+      lastWritten.frame == Time::FrameCount() && std::abs(now.SecondsSince(lastWritten.at)) < 1;
+  if (!sameMoment) lastWritten = {Time::FrameCount(), now, ""};
+  return lastWritten.at;
+}
+
+void WriteLiveGame() {
+  for (const Ref<store>& car : gamemanager::storeList) car->SettleOfflineCrafts();
+  SaveManager snapshot;
+  snapshot.SavedDateTime = std::to_string(StampForNow().ToBinary());
+  // The older file is worth more than a new one that the next start would refuse.
+  CheckSnapshot(snapshot);
+  const std::string& bytes = SaveSystem::encryptedDataToSaveToCloud = Encode(std::move(snapshot));
+  if (!bytes.empty() && bytes == lastWritten.bytes) return;
+  if (!Write(bytes)) throw SaveError("cannot write " + Storage::Current().PathOf(kFile));
+  lastWritten.bytes = bytes;
+}
+
+void SetDamagedFileAside() {
+  Storage& storage = Storage::Current();
+  constexpr int kMostKept = 1000;
+  for (int number = 1; number <= kMostKept; ++number) {
+    const std::string name = Format("{}.damaged-{}", kFile, number);
+    if (storage.Exists(name)) continue;
+    if (!storage.Rename(kFile, name)) break;
+    Log::Error("The save file is damaged, and is kept as {}", storage.PathOf(name));
+    startUpNotice = Format(
+        "Your saved game is damaged, so a new game has begun. The old file is kept as {}.", name);
+    return;
+  }
+  Log::Error("The save file is damaged and cannot be set aside; nothing will be saved");
+  fileIsProtected = true;
+  startUpNotice =
+      "Your saved game is damaged and could not be set aside. It is left untouched, so this new "
+      "game will not be saved.";
+}
+
+}  // namespace
+
+bool SaveGameData::Save() {
+  if (!SaveSystem::SaveGameJson()) return false;
+  Preferences::Current().SetInt("GameSaved", 1);
+  return true;
+}
+
+bool SaveSystem::SaveGameJson() {
+  if (!restored || fileIsProtected || gamemanager::dontSave) return false;
+  Log::Debug("TRYING TO SAVE THE GAME THROUGH Json File");
+  try {
+    WriteLiveGame();
+    return true;
+  } catch (const SaveError& error) {
+    Log::Error("The game was not saved: {}", error.what());
+    if (!std::exchange(failureWasTold, true)) {
+      TellPlayer(
+          "Your progress could not be saved. Check that the device has free space. Your last save "
+          "is safe, and the game will keep trying.");
+    }
+    return false;
+  }
+}
+
+std::shared_ptr<SaveManager> SaveSystem::LoadGameJson() {
+  Log::Info("TRYING TO LOAD THE GMAE THROUGH FILE");
+  const Storage& storage = Storage::Current();
+  if (!storage.Exists(kFile)) {
+    Log::Error("save file not found on:{}", storage.PathOf(kFile));
+    return nullptr;
+  }
+  auto snapshot = GetDataFromEncryptedByte(storage.Read(kFile).value_or(""));
+  if (!snapshot) SetDamagedFileAside();
+  return snapshot;
+}
+
+std::shared_ptr<SaveManager> SaveSystem::LoadGameJsonFromCloud() {
+  return GetDataFromEncryptedByte(encryptedDataToSaveToCloud);
+}
+
+std::shared_ptr<SaveManager> SaveSystem::GetDataFromEncryptedByte(std::string_view bytes) {
+  const std::string text = EncryptionRijndael::Decrypt(bytes, Settings::Text("saveKey"));
+  if (text.empty()) return nullptr;
+  try {
+    return std::make_shared<SaveManager>(ReadSnapshot(text));
+  } catch (const SaveError& error) {
+    Log::Error("The saved game cannot be used: {}", error.what());
+    return nullptr;
+  }
+}
+
+bool SaveSystem::AdoptCloudCopy() {
+  const auto snapshot = LoadGameJsonFromCloud();
+  if (!snapshot || fileIsProtected) return false;
+  // The copy may have been saved just before its sign-in; this player is signed in for certain.
+  snapshot->HasSignedIn = true;
+  if (!Write(Encode(*snapshot))) {
+    Log::Error("The cloud copy cannot be written to {}", Storage::Current().PathOf(kFile));
+    return false;
+  }
+  fileIsProtected = true;
+  Application::LoadScene("Railvault");
+  return true;
+}
+
+void SaveSystem::RestoreCompleted() {
+  restored = true;
+  if (!startUpNotice.empty()) TellPlayer(std::exchange(startUpNotice, ""));
+}
+
+}  // namespace rv
