@@ -25,6 +25,7 @@ void Restore(store& car, const SaveSystemStore& saved) {
   car.StartTimer = saved.StartTimer;
   car.CarHasModified = saved.CarHasModified;
   car.storeTimer = saved.StoreTimer;
+  car.currentTimer = saved.LastCurrentStoreTimer;
   car._profitSliderPerc = saved._profitSliderPerc;
   car.ProcessorStopped = saved.ProcessorStopped;
   car.managerUnlocked = saved.ManagerUnlocked;
@@ -49,6 +50,7 @@ void Restore(Factory& factory, const SaveSystemFactory& saved) {
   factory.StartTimer = saved.StartTimer;
   factory.currentMultiplier = saved.CurrentMultiplier;
   factory.factoryTimer = saved.FactoryTimer;
+  factory.currentTimer = saved.LastCurrentFactoryTimer;
   factory._profitSliderPerc = saved._profitSliderPerc;
   factory.ProcessorStopped = saved.ProcessorStopped;
   factory.FactoryPaused = saved.FactoryPaused;

@@ -1,12 +1,13 @@
 // What a snapshot must satisfy beyond its form. The game data is not loaded yet when a file is
 // checked, so only the game's fixed tables are consulted.
 
+#include "persistence/SnapshotCheck.h"
+
 #include "core/gamemanager.h"
 #include "fleet/BonusTable.h"
 #include "fleet/InventoryManager.h"
 #include "journey/Contracts.h"
 #include "persistence/SavedStaff.h"
-#include "persistence/SnapshotText.h"
 #include "platform/base/Strings.h"
 #include "services/DailyRewards.h"
 #include "ui/TutorialManager.h"
@@ -21,16 +22,6 @@ constexpr int kMostRank = 40'000;
 
 void Require(bool holds, std::string_view problem) {
   if (!holds) throw SaveError(std::string(problem));
-}
-
-void Within(std::string_view what, double value, double least, double most) {
-  if (value >= least && value <= most) return;
-  throw SaveError(Format("{}: {} is not within {} to {}", what, value, least, most));
-}
-
-void CheckGood(const std::string& name) {
-  if (gamemanager::CraftItemCostsList.contains(ToLower(name))) return;
-  throw SaveError(Format("\"{}\" is not a good", name));
 }
 
 /// The keys of a parsed map are distinct, so the same number of known ones is the same set.
@@ -73,18 +64,6 @@ void CheckContracts(const std::vector<SaveManagerContracts>& contracts) {
 
 bool IsEquipment(const SaveManagerRewardItem& item) {
   return item.ItemType != RewardItemType::gold && item.ItemType != RewardItemType::energy;
-}
-
-void CheckCard(const SaveManagerRewardItem& card) {
-  Require(card.ItemType && card.ItemLevel && card.ItemSkills,
-          "an item lacks type, level or skills");
-  if (!IsEquipment(card)) return;
-  Require(BonusTable().contains(card.RewardBonusName.value_or("")), "an item's bonus is unknown");
-}
-
-void CheckItem(const SaveManagerRewardItem& item) {
-  CheckCard(item);
-  Require(IsEquipment(item) && item.ItemLocation, "an item is no piece of equipment");
 }
 
 void CheckChest(const SaveManagerRewardChest& chest) {
@@ -163,6 +142,28 @@ void CheckIndexes(const SaveManager& saved) {
 }
 
 }  // namespace
+
+void Within(std::string_view what, double value, double least, double most) {
+  if (value >= least && value <= most) return;
+  throw SaveError(Format("{}: {} is not within {} to {}", what, value, least, most));
+}
+
+void CheckGood(const std::string& name) {
+  if (gamemanager::CraftItemCostsList.contains(ToLower(name))) return;
+  throw SaveError(Format("\"{}\" is not a good", name));
+}
+
+void CheckCard(const SaveManagerRewardItem& card) {
+  Require(card.ItemType && card.ItemLevel && card.ItemSkills,
+          "an item lacks type, level or skills");
+  if (!IsEquipment(card)) return;
+  Require(BonusTable().contains(card.RewardBonusName.value_or("")), "an item's bonus is unknown");
+}
+
+void CheckItem(const SaveManagerRewardItem& item) {
+  CheckCard(item);
+  Require(IsEquipment(item) && item.ItemLocation, "an item is no piece of equipment");
+}
 
 void CheckSnapshot(const SaveManager& snapshot) {
   CheckIndexes(snapshot);

@@ -2,6 +2,7 @@
 // script may hold these lines, which the driver itself takes for comments:
 //
 //   #! relaunch SECONDS    quit, stay away that long, and start again
+//   #! save NAME [SECONDS] start again from tests/saves/NAME.json, saved that long ago
 
 #include <gmock/gmock.h>
 
@@ -27,6 +28,8 @@ void Direct(TestGame& game, const std::vector<std::string>& words) {
   if (words.at(1) == "relaunch") {
     game.Quit();
     game.host.clock->Advance(ParseDouble(words.at(2)).value());
+  } else if (words.at(1) == "save") {
+    game.PutSave(words.at(2), words.size() > 3 ? ParseDouble(words[3]).value() : 0);
   } else {
     throw std::runtime_error("unknown direction " + words.at(1));
   }

@@ -19,6 +19,12 @@ class TestGame {
   void Launch();
   /// Starts a new game with the tutorial over and the train standing in Madrid.
   void LaunchPastTutorial();
+  /// Launches from one of tests/saves/: "fresh", "middle" or "late". See also Saves.h.
+  void LaunchFrom(const std::string& name, double secondsAway = 0);
+  /// Kills the game, and makes one of tests/saves/ the save file.
+  void PutSave(const std::string& name, double secondsAway = 0);
+  /// The text as a save file's bytes.
+  std::string Encrypted(const std::string& text) const;
   /// Starts at the start scene, as the programs do.
   void Boot();
   /// Starts a scene of the test's own in place of the game.
