@@ -31,12 +31,6 @@ constexpr double kLeaderboardDelay = 7;
 constexpr double kSignInPromptFrom = 25;
 constexpr double kSignInPromptUntil = 26;
 
-bool FirstContractIsOnOffer() {
-  if (gamemanager::AvailableContractsList.empty()) return false;
-  const Ref<Contracts>& first = gamemanager::AvailableContractsList.front();
-  return !first->ContractAccepted && !first->IsCancelledOrAborted;
-}
-
 }  // namespace
 
 void gamemanager::OnCreated() {
@@ -78,7 +72,8 @@ void gamemanager::OnStarted() {
 }
 
 void gamemanager::OnPhysicsStep() {
-  isAvailableContracts = FirstContractIsOnOffer();
+  isAvailableContracts =
+      !AvailableContractsList.empty() && AvailableContractsList.front()->IsOffered();
   const double now = Time::SinceStart();
   if (now >= kSignInPromptFrom && now < kSignInPromptUntil &&
       tutorialManagerObj->TutorialHasEnded && !onlineServicesScriptObj->hasSignedIn) {

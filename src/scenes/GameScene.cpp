@@ -80,7 +80,8 @@ constexpr Node (*kLayers[])(Object&) = {
     TutorialOverlay,
     WelcomeBackScreen,
     SignInScreen,
-    ServicesOverlays,
+    LeaderboardScreen,
+    NoticeBanner,
     ReminderDialog,
 };
 
@@ -91,6 +92,8 @@ void BuildGameScene() {
   BuildWorld(manager);
   const Node canvas = Node("CanvasMain").With<Canvas>();
   for (const auto layer : kLayers) canvas.Holding({layer(manager)});
+  BuildVideoSpot();
+  BuildDataProblemScreen(manager);
 }
 
 void AddTemplates(Resources& resources) {
@@ -99,6 +102,7 @@ void AddTemplates(Resources& resources) {
   AddSellerTemplates(resources);
   AddContractTemplates(resources);
   AddFleetTemplates(resources);
+  AddRankTemplates(resources);
 }
 
 }  // namespace rv

@@ -43,8 +43,14 @@ Node RewardsPanel(Object& manager);
 Node WelcomeBackScreen(Object& manager);
 Node TutorialOverlay(Object& manager);
 Node SignInScreen(Object& manager);
-Node ServicesOverlays(Object& manager);
+Node NoticeBanner(Object& manager);
+Node LeaderboardScreen(Object& manager);
 Node ReminderDialog(Object& manager);
+// Canvases of their own, over all of that.
+/// Shown while a video plays.
+void BuildVideoSpot();
+/// Takes the place of everything else when the game data is broken.
+void BuildDataProblemScreen(Object& manager);
 
 // Pieces that several screens hold.
 /// Plays a video for one fleet ticket, or else for 50 energy.
@@ -57,5 +63,6 @@ void AddFactoryTemplates(Resources& resources);
 void AddSellerTemplates(Resources& resources);
 void AddContractTemplates(Resources& resources);
 void AddFleetTemplates(Resources& resources);
+void AddRankTemplates(Resources& resources);
 
 }  // namespace rv

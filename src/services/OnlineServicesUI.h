@@ -10,18 +10,26 @@ namespace rv {
 /// The sign-in screen's message line, and its choice between cloud and device progress.
 class OnlineServicesUI : public Component {
  public:
+  /// What one of the two games has reached.
+  struct Summary {
+    Ref<Label> companyValue;
+    Ref<Label> balance;
+    Ref<Label> offices;
+  };
+
   void ShowUseSavePermissionUI();
   void OnClickYesBtn();
   void OnClickNoBtn();
+  /// Shows or hides the whole choice, with its two buttons.
   void EnableBtns(bool shown);
   void SetSignInMsgText(const std::string& message);
-  void ShowLeaderboard();
 
-  Ref<Object> YesBtn;
-  Ref<Object> NoBtn;
   Ref<Label> SignInMsgTxt;
+  Ref<Object> choice;
+  Summary cloud;
+  Summary device;
 
- protected:
+ private:
   void OnStarted() override;
 };
 

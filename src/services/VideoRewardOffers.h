@@ -4,6 +4,7 @@
 
 #include "core/Declarations.h"
 #include "platform/scene/Object.h"
+#include "platform/services/VideoService.h"
 
 namespace rv {
 
@@ -11,15 +12,25 @@ namespace rv {
 /// handlers to the two buttons.
 class VideoRewardOffers : public Component {
  public:
+  enum class Offer { None, OnLoad, OnStation };
+
   void ShowOnLoadDelayed();
   void ShowOnLoadVideo();
   void ShowOnStationVideo();
 
   Ref<Button> onLoadAdButton;
   Ref<Button> onStationAdButton;
+  /// The offer whose video is on.
+  Offer adID = Offer::None;
 
- protected:
+ private:
   void OnStarted() override;
+  void OnVideoFinished(const std::string& placement, VideoResult result);
+  void PayOnLoadOffer();
+
+  std::string mySurfacingId;
+  /// Money; taken when the offer is accepted, since its screen may close before the video ends.
+  double onLoadReward_ = 0;
 };
 
 }  // namespace rv

@@ -22,6 +22,8 @@ TestGame::~TestGame() { Kill(); }
 
 void TestGame::Start(const std::function<void(Engine&)>& addScenes) {
   Kill();
+  host.services = std::make_shared<LocalGameServices>(servicesFile, player, folder_.path);
+  host.videos = std::make_shared<LocalVideos>();
   engine_ = std::make_unique<Engine>(host);
   driver_ = std::make_unique<Driver>(*engine_, 1);
   addScenes(*engine_);

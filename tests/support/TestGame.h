@@ -5,12 +5,16 @@
 #include <string>
 
 #include "driver/Driver.h"
+#include "support/Paths.h"
 
 namespace rv {
 
 /// One device: the real game, headless, with its files in memory and a clock that starts on
 /// 1 January 2027. The test fails if the game faults or misses a resource.
 class TestGame {
+  /// Its path tells this device from others.
+  TemporaryFolder folder_;
+
  public:
   TestGame();
   ~TestGame();
@@ -49,6 +53,9 @@ class TestGame {
   std::shared_ptr<MemoryStorage> storage = std::make_shared<MemoryStorage>();
   /// What each launch is handed.
   Host host;
+  /// Devices that are given the same file share their game services.
+  std::string servicesFile = folder_.path + "/services.db";
+  std::string player = "Ada";
   /// Runs at each launch, before the first scene is built.
   std::function<void(Engine&)> prepare;
 

@@ -7,11 +7,13 @@
 namespace rv {
 
 Fonts& Fonts::Current() { return Engine::Current().fonts; }
+GameServices& GameServices::Current() { return *Engine::Current().host.services; }
 Pointer& Pointer::Current() { return Engine::Current().pointer; }
 Preferences& Preferences::Current() { return Engine::Current().preferences; }
 Resources& Resources::Current() { return Engine::Current().resources; }
 SoundDevice& SoundDevice::Current() { return *Engine::Current().host.sound; }
 Storage& Storage::Current() { return *Engine::Current().host.storage; }
+VideoService& VideoService::Current() { return *Engine::Current().host.videos; }
 
 int Random::Int(int low, int high) { return Engine::Current().host.random->Int(low, high); }
 

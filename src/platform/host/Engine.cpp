@@ -70,6 +70,8 @@ void Engine::RunFrame(double realSeconds) {
   Time::now_ += Time::frameTime_;
   ++Time::frameCount_;
   pointer.Deliver(host.view);
+  scene_->Guarded([&] { host.services->Advance(realSeconds); });
+  scene_->Guarded([&] { host.videos->Advance(realSeconds); });
   RunPhysicsSteps();
   scene_->Frame();
   scene_->Timers().RunDue();
@@ -91,6 +93,8 @@ void Engine::RunPhysicsSteps() {
 
 void Engine::LoadRequestedScene() {
   const auto& [name, build] = scenes_[*std::exchange(requestedScene_, std::nullopt)];
+  host.services->DropRequests();
+  host.videos->Interrupt();
   scene_.reset();
   ResetPerSceneValues();
   Time::sceneStart_ = Time::now_;
@@ -106,7 +110,10 @@ void Engine::Draw() {
   scene_->Guarded([this] { DrawScene(*painter_, host.view); });
 }
 
-void Engine::Pause() { scene_->Pause(); }
+void Engine::Pause() {
+  scene_->Guarded([this] { host.videos->Interrupt(); });
+  scene_->Pause();
+}
 
 void Engine::Resume() { scene_->Resume(); }
 

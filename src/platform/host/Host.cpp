@@ -1,5 +1,7 @@
 #include "platform/host/Host.h"
 
+#include <filesystem>
+
 #include "platform/base/Log.h"
 
 namespace rv {
@@ -10,6 +12,9 @@ Host Host::Open(const Options& options) {
   host.settings = Settings::Load(options.assets + "/settings.json");
   host.view = options.size.value_or(View());
   host.storage = std::make_shared<DiskStorage>(options.dataDir);
+  // A data folder is a device, by whichever path it is reached.
+  host.services = std::make_shared<LocalGameServices>(
+      options.servicesFile, options.player, std::filesystem::weakly_canonical(options.dataDir));
   Log::Open(host.storage->PathOf("railvault.log"));
   return host;
 }

@@ -8,6 +8,8 @@
 #include "platform/drawing/Surface.h"
 #include "platform/drawing/View.h"
 #include "platform/host/Options.h"
+#include "platform/services/LocalGameServices.h"
+#include "platform/services/LocalVideos.h"
 #include "platform/sound/SoundDevice.h"
 #include "platform/storage/Settings.h"
 #include "platform/storage/Storage.h"
@@ -29,6 +31,9 @@ struct Host {
   std::shared_ptr<Storage> storage = std::make_shared<MemoryStorage>();
   std::shared_ptr<SoundDevice> sound = std::make_shared<SoundDevice>();
   std::shared_ptr<Surface> surface = std::make_shared<Surface>();
+  std::shared_ptr<GameServices> services =
+      std::make_shared<LocalGameServices>(":memory:", "Player", "");
+  std::shared_ptr<VideoService> videos = std::make_shared<LocalVideos>();
   std::function<void(const std::string& address)> browser = [](const std::string&) {};
 };
 

@@ -1,0 +1,64 @@
+// The game data's staff characters and fleet trains.
+
+#include "core/LoadGameData.h"
+#include "core/gamemanager.h"
+#include "core/utils.h"
+#include "fleet/Character.h"
+#include "fleet/FleetTrain.h"
+#include "platform/base/Strings.h"
+
+namespace rv {
+namespace {
+
+using namespace utils;
+
+CharacterRankLevel ReadRank(const XmlElement& element) {
+  const auto rank = ParseCharacterRankLevel(Trim(element.text));
+  if (!rank) throw GameDataError(element, "is not FleetDirector, StaffDirector or CEO");
+  return *rank;
+}
+
+void SetCharacterEquippedItems(Character& character, const XmlElement& list) {
+  using enum RewardItemType;
+  for (const RewardItemType type : {Head, Torso, Legs, Feet}) {
+    RequireChild(list, NameOf(type));
+    character.AddInCharacterEquippedItemList(type, RewardItem::Placeholder(type));
+    character.AddSlotFullStatusForEquippedItem(type, false);
+  }
+}
+
+void SetCharacterEquippedAccessories(Character& character, const XmlElement& list) {
+  for (const char* tag : {"Accessorie1", "Accessorie2"}) {
+    RequireChild(list, tag);
+    character.AddInCharacterEquippedAccessoriesList(
+        RewardItem::Placeholder(RewardItemType::Accessorries));
+    character.AddSlotFullStatusForEquippedAccessories(false);
+  }
+}
+
+}  // namespace
+
+void LoadGameData::LoadCharacterNodes(const XmlElement& element) {
+  const auto character = std::make_shared<Character>();
+  ReadChildren(element, {{"CharacterId", Into(character->characterId)}});
+  character->characterRank = ReadRank(RequireChild(element, "CharacterRank"));
+  // Equipping and saving count on all six places.
+  SetCharacterEquippedItems(*character, RequireChild(element, "CharacterEquippedItemList"));
+  SetCharacterEquippedAccessories(*character,
+                                  RequireChild(element, "CharacterEquippedAccessoriesList"));
+  gamemanager::AddCharacter(character);
+}
+
+void LoadGameData::LoadFleetNodes(const XmlElement& element) {
+  auto& train = InstantiateNamed<FleetTrain>(element, "FleetPrefab", "Prefabs/Fleet/");
+  ReadChildren(element, {{"TrainLocked", Into(train.trainLocked)},
+                         {"TrainSpriteName", Into(train.TrainSpriteName)},
+                         {"RequirementCrafts", Into(train.RequirementCrafts)},
+                         {"RequirementCash", Into(train.RequirementCash)},
+                         {"RequirementEnergy", Into(train.RequirementEnergy)}});
+  train.TrainID = static_cast<int>(gamemanager::fleetTrainsList.size()) + 1;
+  train.Owner().name = Format("FleetTrain_{}", train.TrainID);
+  gamemanager::AddFleetTrain(&train);
+}
+
+}  // namespace rv

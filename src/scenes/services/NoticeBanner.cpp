@@ -1,0 +1,39 @@
+#include "platform/base/Maths.h"
+#include "scenes/Screens.h"
+#include "scenes/kit/Kit.h"
+#include "services/Notice.h"
+
+namespace rv {
+namespace {
+
+using namespace theme;
+
+Clip DropInAndFade() {
+  return {Notice::kSeconds, [](Object& object, double t) {
+            const double entered = InverseLerp(0, 0.08, t);
+            object.pose.offset.y = -90 * (1 - EaseOutBack(entered));
+            object.pose.alpha = entered * InverseLerp(1, 0.88, t);
+          }};
+}
+
+}  // namespace
+
+Node NoticeBanner(Object&) {
+  const Node banner = Row({}).Named("Notice").Hidden();
+  Notice& notice = banner->Add<Notice>();
+  banner->Add<Animator>().OnActive(DropInAndFade());
+  return banner
+      .Holding(
+          {Art("NoticePicture").Size(120).Bind(notice.image),
+           Column({Heading("NoticeHeadline").TextColor(kBrass).Left().Bind(notice.headlineText),
+                   Caption("NoticeDetail").TextColor(kText).Left().Bind(notice.detailText)})
+               .Gap(2)})
+      .Width(1080)
+      .Gap(32)
+      .Padding(36, 24)
+      .Ground(kRaised, kInk, 40)
+      .Edge(kBrass, 5)
+      .Floating(0.5, 0, {0, kTopBarHeight + 16});
+}
+
+}  // namespace rv
