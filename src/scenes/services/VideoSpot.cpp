@@ -39,11 +39,11 @@ constexpr Layer kLayers[] = {{"Images/Parallax/sets/Lake/Peaks", kRail - 980, 0.
 class Film : public Widget {
  public:
   void Draw(Painter& painter, const Rect& area) override {
-    painter.Fill({0, 0, area.width, kRail}, Color::Rgb(0x2F5F88), Color::Rgb(0xF6DEBA));
+    painter.Fill({0, 0, area.w, kRail}, Color::Rgb(0x2F5F88), Color::Rgb(0xF6DEBA));
     Sprite(painter, "Images/World/Sun", {1100, 1000 - 30 * seconds}, 1.2);
     Sprite(painter, "Images/World/Cloud1", {380 - 30 * seconds, 860});
     Sprite(painter, "Images/World/Birds", {500 + 90 * seconds, 740});
-    for (const Layer& layer : kLayers) DrawLayer(painter, layer, area.width);
+    for (const Layer& layer : kLayers) DrawLayer(painter, layer, area.w);
     // The train overtakes the camera, so that each of its wagons passes.
     const double engine = 420 + 390 * seconds;
     for (int i = 0; i < std::ssize(kLoads); ++i) {
