@@ -69,7 +69,7 @@ void CalculationScript::OnPhysicsStep() {
   TurnNeedles();
   ShowEnergy();
   ShowBank();
-  _UpgradePanelBalanceText->text = mainBalance->text;
+  if (_UpgradePanelBalanceText) _UpgradePanelBalanceText->text = mainBalance->text;
 
   CountUpRewards();
   AddUpDistance();
