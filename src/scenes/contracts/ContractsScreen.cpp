@@ -12,7 +12,7 @@ using namespace theme;
 
 namespace {
 
-constexpr double kStockCellWidth = 360;
+constexpr double kStockCellWidth = 420;
 
 Action OnSelected(void (Contracts::*operation)()) {
   return [operation] {

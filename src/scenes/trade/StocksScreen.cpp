@@ -21,15 +21,16 @@ Node Section(std::string_view icon, std::string title, std::string hint) {
 Node StocksScreen(Object& manager) {
   UIManager& ui = *manager.Get<UIManager>();
   // Each car moves its own slider row into the column.
-  const Node content = Column({
-      Section("swap", "Cargo to keep", "What a car keeps earns no money yet"),
-      Column({}).Named("CraftItem_Panel").Gap(14),
-      Section("stocks", "Warehouse", "For markets, factories and contracts"),
-      StockRows(ui.PoolViewPanel, 3),
-  });
-  const Node list = ScrollList("Scroll_View", content);
-  list->Find("Viewport")->name = "ViewPort";
-  return Screen("CrafftingPanel", "Stocks", [&ui] { ui.onClickInventory(); }, {list})
+  const Node cars = ScrollList("Scroll_View", Column({}).Named("CraftItem_Panel").Gap(14));
+  cars->Find("Viewport")->name = "ViewPort";
+  const Node goods = ScrollList("Warehouse", StockRows(ui.PoolViewPanel, 3));
+  return Screen("CrafftingPanel", "Stocks", [&ui] { ui.onClickInventory(); },
+                {
+                    Section("swap", "Cargo", "Slide to keep goods in place of money"),
+                    cars.Height(Fill(3)),
+                    Section("stocks", "Warehouse", "For markets, factories and contracts"),
+                    Well({goods}).Height(Fill(2)).Padding(14),
+                })
       .Bind(ui.CraftItemPanel);
 }
 
