@@ -6,6 +6,7 @@
 #include "core/gamemanager.h"
 #include "core/store.h"
 #include "journey/CalculationScript.h"
+#include "platform/base/Strings.h"
 #include "support/TestGame.h"
 
 namespace rv {

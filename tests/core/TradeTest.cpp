@@ -5,6 +5,7 @@
 #include "core/gamemanager.h"
 #include "fleet/FleetManager.h"
 #include "journey/CalculationScript.h"
+#include "platform/base/Strings.h"
 #include "support/TestGame.h"
 
 namespace rv {
