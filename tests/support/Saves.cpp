@@ -56,6 +56,12 @@ void LaunchWith(TestGame& game, const Json& snapshot, double secondsAway) {
   if (!SaveManager::SavedDataHasLoaded) throw std::runtime_error("the game refused the save");
 }
 
+Json Lasting(Json snapshot) {
+  snapshot.erase("SavedDateTime");
+  snapshot.erase("TimedRewardsObjRewards");
+  return snapshot;
+}
+
 void EditEmbedded(Json& text, const std::function<void(Json&)>& edit) {
   Json document = Json::parse(text.get<std::string>());
   edit(document);

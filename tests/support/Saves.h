@@ -17,6 +17,8 @@ Json SaveFileOf(const TestGame& game);
 Json SaveNow(TestGame& game);
 /// Kills the game if it is running, and launches it from that snapshot.
 void LaunchWith(TestGame& game, const Json& snapshot, double secondsAway = 0);
+/// Without what every start makes anew: the date and the timed rewards.
+Json Lasting(Json snapshot);
 /// Changes a map or list that a snapshot holds as a text.
 void EditEmbedded(Json& text, const std::function<void(Json&)>& edit);
 

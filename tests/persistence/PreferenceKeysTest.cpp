@@ -1,0 +1,347 @@
+#include <gmock/gmock.h>
+
+#include "core/gamemanager.h"
+#include "fleet/InventoryManager.h"
+#include "fleet/RewardItem.h"
+#include "journey/Contracts.h"
+#include "persistence/LoadPlayerDataPrefs.h"
+#include "persistence/SaveGameData.h"
+#include "platform/base/Strings.h"
+#include "services/DailyRewards.h"
+#include "support/Saves.h"
+#include "ui/TutorialManager.h"
+
+namespace rv {
+namespace {
+
+using Load = LoadPlayerDataPrefs;
+using Save = SaveGameData;
+
+class PreferenceKeys : public testing::Test {
+ protected:
+  /// Writes a late game, in which two inventory items share an identifier, and starts a fresh one.
+  PreferenceKeys() {
+    game.LaunchFrom("late");
+    InventoryManager::inventoryRewardItemList[1]->rewardItemID = 0;
+    gamemanager::DailyRewardsObj->claimedRewardList[0] = 739'000;
+    for (const auto section :
+         {Save::SaveFleetTrainTimedRewards, Save::SaveTutorial, Save::SaveFleetTrain,
+          Save::SaveInventory, Save::SaveCharacterEquippedSlot, Save::SaveDailyRewardAvailableList,
+          Save::SaveDailyRewardClaimList, Save::SaveTimedRewards, Save::SaveFleetManager,
+          Save::SaveOffices, Save::SaveStations, Save::SaveAcceptedContracts,
+          Save::SaveAvailableContracts, Save::SaveCEOProgress, Save::SaveFactories,
+          Save::SaveStores, Save::SaveFactoryUpgrades, Save::SaveManagers}) {
+      section();
+    }
+    contract = gamemanager::AcceptedContractList.at(0)->Owner().name;
+    InventoryManager::inventoryRewardItemList[1]->rewardItemID = 1;
+    written = SaveNow(game);
+    game.Quit();
+    game.LaunchFrom("fresh");
+  }
+
+  static Preferences& Store() { return Preferences::Current(); }
+
+  TestGame game;
+  Json written;
+  std::string contract;
+};
+
+/// Leaves out what the keys do not hold, and narrows what they hold in single precision.
+Json Carried(const Json& snapshot) {
+  Json carried;
+  for (const char* member :
+       {"StoreList", "FactoryList", "FactoryUpgrades", "OfficeList", "StationList",
+        "TutorialHasEnded", "CurrentTutorialPosition", "PhaseHasEnded", "TicketPool",
+        "FleetRewardCardBonusNameList", "InventoryRewardItemList", "FleetTrainsList",
+        "availableRewardList", "claimedRewardList", "AvailableContractsList", "CharacterList",
+        "TimedRewardsObjRewards"}) {
+    carried[member] = snapshot[member];
+  }
+  for (Json& car : carried["StoreList"]) {
+    car.merge_patch({{"LastCurrentStoreTimer", nullptr},
+                     {"CraftingPoolAmount", nullptr},
+                     {"UpgradeCost", car["UpgradeCost"].get<float>()}});
+  }
+  for (Json& factory : carried["FactoryList"]) factory.erase("LastCurrentFactoryTimer");
+  carried["FactoryList"][0].erase("FactoryUnlocked");  // Plastics
+  for (Json& upgrade : carried["FactoryUpgrades"]) {
+    upgrade["UpgradeFactoryCost"] = upgrade["UpgradeFactoryCost"].get<float>();
+  }
+  for (Json& offer : carried["AvailableContractsList"]) {
+    offer.merge_patch({{"contractAvatar", nullptr}, {"contractStory", nullptr}});
+  }
+  for (Json& gift : carried["TimedRewardsObjRewards"]) {
+    gift["reward"] = std::trunc(gift["reward"].get<double>());
+  }
+  return carried;
+}
+
+TEST_F(PreferenceKeys, ALateGameComesBackEqualInAllThatTheyCarry) {
+  // The readers of these two lists append.
+  gamemanager::DailyRewardsObj->availableRewardList.clear();
+  gamemanager::DailyRewardsObj->claimedRewardList.clear();
+  for (const auto section :
+       {Load::LoadTutorial, Load::LoadFleetTrainTimedRewards, Load::LoadFleetTrain,
+        Load::LoadInventory, Load::LoadCharacterEquippedSlots, Load::LoadFleetManager,
+        Load::LoadDailyRewardsAvailableList, Load::LoadDailyRewardsClaimedList,
+        Load::LoadTimedRewards, Load::LoadOffices, Load::LoadStations, Load::LoadAvailableContracts,
+        Load::LoadFactoryUpgrades, Load::LoadStoreManagers}) {
+    EXPECT_TRUE(section());
+  }
+  EXPECT_TRUE(Load::LoadFactories(0));
+  EXPECT_TRUE(Load::LoadSavedStoreData(0));
+  EXPECT_TRUE(Load::IsGameSaved());
+  EXPECT_EQ(Json::diff(Carried(written), Carried(SaveNow(game))), Json::array());
+
+  Contracts& accepted = *gamemanager::AcceptedContractList.at(0);
+  accepted.ClearProducts();
+  accepted.ClearRewards();
+  accepted.DestinationStation = "Nowhere";
+  gamemanager::AcceptedContractList.resize(1);
+  EXPECT_TRUE(Load::LoadAcceptedContracts());
+  EXPECT_EQ(Json::diff(Carried(written), Carried(SaveNow(game))), Json::array());
+}
+
+TEST_F(PreferenceKeys, AreSpelledAsListed) {
+  const std::string owner =
+      Format("{}_{}", contract, written["AvailableContractsList"][0]["ContractID"].get<int>());
+  const std::vector<std::string> texts = {
+      "RewardTimerHasBeenStarted_1",
+      "CurrentTicketType_1",
+      "RewardIsReady_1",
+      "Tutorials_TutorialHasEnded",
+      "Tutorials_CurrentTutorialPosition",
+      "Tutorials_PhaseHasEnded",
+      "TrainLocked_1",
+      "FleetTrainChestSpawned_1",
+      "FleetTrain_1_RewardCollected_0",
+      "FleetTrain_1_ChestOpened_0",
+      "FleetTrain_1_Chest_0_rewardItemName2",
+      "FleetTrain_1_Chest_0_rewardItemlevel2",
+      "FleetTrain_1_Chest_0_rewardBonusName2",
+      "FleetTrain_1_Chest_0_rewardBonusValue_2",
+      "FleetTrain_1_Chest_0_rewardItemType_2",
+      "FleetTrain_1_Chest_0_itemCollected_2",
+      "FleetTrain_1_Chest_0_cardIsOpened_2",
+      "FleetTrain_1_Chest_0_rewardItemType_2_ItemSkillKey_1",
+      "InventoryStockItemName_1_RewardId_0",
+      "InventoryStockItemLevel_1RewardId_0",
+      "InventoryStockItemBonusName_1RewardId_0",
+      "InventoryStockItemBonusValue_1RewardId_0",
+      "InventoryStockItemType_1RewardId_0",
+      "InventoryStockItemLocation_1RewardId_0",
+      "IsItemCollected_1RewardId_0",
+      "InventoryStockItemType_0_SkillKey_0",
+      "InventoryStockItemType_0_SkillValue_Barter",
+      "CharacterRank_2_Id_2",
+      "CharacterEquippedItemType_0_ItemSlotFullKey_3",
+      "CharacterEquippedItemType_0_ItemSlotFullValue_3",
+      "CharacterEquippedItemType_0_ItemKey_Head",
+      "CharacterEquippedItemType_0_ItemValue_Head",
+      "CharacterEquippedItemType_0_ItemName_Head",
+      "CharacterEquippedItemType_0_ItemLevel_Head",
+      "CharacterEquippedItemType_0_ItemBonusName_Head",
+      "CharacterEquippedItemType_0_ItemBonusValue_Head",
+      "CharacterEquippedItemType_0_ItemType_Head",
+      "CharacterEquippedItemType_0_ItemLocation_Head",
+      "CharacterEquippedItemType_0_IsItemCollected_Head",
+      "CharacterEquippedItemType_0_SkillKey_0",
+      "CharacterEquippedItemType_0_SkillValue_Tactics",
+      "CharacterEquippedAccessorie_0_AccessorieIsSlotFullVakue_1",
+      "CharacterEquippedAccessorie_0_AccessorieValue_0",
+      "CharacterEquippedAccessorie_0_AccessorieItemName_0",
+      "CharacterEquippedAccessorie_0_AccessorieIsItemCollected_0",
+      "CharacterEquippedAccessorie_0_SkillKey_0",
+      "CharacterId_0_CharacterBonusName_Train Engine",
+      "CharacterSkillName_0_CharacterId_Morale",
+      "TimedRewards_Available:_",
+      "TimedRewards:_0_Name",
+      "TimedRewards:_0_Quantity",
+      "TimedRewards:_0_Type",
+      "TimedRewards:_0_MateriaName",
+      "TimedRewards:_0_SpriteName",
+      "RewardBonusName_Train Engine",
+      "OfficeBought_Madrid",
+      "StationBought_Madrid",
+      "DestinationStation_+" + contract,
+      "ContractAccepted_+" + contract,
+      "MoneyReward_" + owner,
+      "EnergyReward_" + owner,
+      "MaterialName_" + owner + "_0",
+      "MaterialQuantity_" + owner + "_0",
+      "A_DestinationStation_+0",
+      "ContractAccepted_+5",
+      "A_IsCancelledOrAborted0",
+      "A_MoneyReward_0_0",
+      "A_EnergyReward_0_0",
+      "A_MaterialName_0_0",
+      "A_MaterialQuantity_0_0",
+      "CEO_MeetingHasStarted",
+      "CEO_MeetingHasFinished",
+      "CEO_ComparisonHasStarted",
+      "CEO_ComparisonHasEnded",
+      "CEOIsReturning",
+      "CEOHasReturned",
+      "CEO_IncomeBonus",
+      "CEO_OnWayBackgroundImageName",
+      "ProcessorStopped_Tools",
+      "FactoryPaused_Tools",
+      "Factoryunlocked_Plastics",
+      "Pool_gold",
+      "ProductName_Zeradu Rodo",
+      "Zeradu Rodo_CarMod",
+      "StoresProcessors_Zeradu Rodo",
+      "ImageName_Zeradu Rodo"};
+  const std::vector<std::string> integers = {
+      "FleetTrainRewardsCount_1",
+      "FleetTrainChestCollected_1",
+      "FleetTrain_1_ChestTier_0",
+      "FleetTrain_1_rewardsCollectedCount_0",
+      "FleetTrain_1_totalRewardsCount_0",
+      "FleetTrain_1_chest_0_rewardsCount",
+      "FleetTrain_1_Chest_0_itemSkillsCount_2",
+      "InventoryListCount",
+      "InventoryStockItemId_1",
+      "InventoryStockItemSkillsCount_1RewardId_0",
+      "CharacterListCount",
+      "CharacterId_0",
+      "ItemTypesCount_0",
+      "CharacterEquippedItemType_0_ItemId_Head",
+      "CharacterEquippedItemType_0_ItemSkillsCount_Head",
+      "CharacterEquippedAccessoriesListCount_0_Id_0",
+      "CharacterEquippedAccessorie_0_AccessorieItemId_0",
+      "CharacterEquippedAccessorie_0_AccessorieItemSkillsCount_0",
+      "Available_DailyRewards_Count_",
+      "Available_Reward_Day_0",
+      "Claimed_DailyRewards_Count_",
+      "Claimed_Reward_Day_0",
+      "TicketQuantity_golden",
+      "ContractID_+" + contract,
+      "RewardCount_" + contract,
+      "ProductCount_" + contract,
+      "AvailableContractsCount_",
+      "A_ContractID_+0",
+      "A_RewardCount_0",
+      "A_ProductCount_0",
+      "A_ProductsCount_0",
+      "A_TierLevel_0",
+      "CEONumOfClients",
+      "Factorycount_0",
+      "Factorytimeractive_0",
+      "storecount_8",
+      "StoreUpgradeCurrentUpgradeLevel_Zeradu Rodo",
+      "storetimeractive_8",
+      "storemanagerunlocked_8",
+      "storeunlocked_8",
+      "FactoryLevel_Tools",
+      "FillerLevel_Tools",
+      "Factoryupgradeunlocked_16"};
+  const std::vector<std::string> floats = {"TrainRewardTimeRemaining_2",
+                                           "CEOMeetingTimeRemaining",
+                                           "CEOBaseMeetingTime",
+                                           "CEOReturnTimeRemaining",
+                                           "CEOLevelProgress",
+                                           "CEOLevel",
+                                           "Factorymultiple_0",
+                                           "Factorycurrenttimer_0",
+                                           "Factorytimer_0",
+                                           "FactoryprofitSliderPerc_Tools",
+                                           "storemultiple_Zeradu Rodo",
+                                           "storecurrenttimer_8",
+                                           "storetimer_8",
+                                           "profitSliderPerc_Zeradu Rodo",
+                                           "StoreUpgradeUpgradeCost_Zeradu Rodo",
+                                           "UpgradeFillerCost_Tools",
+                                           "UpgradeFactoryCost_Tools",
+                                           "ProductOneAmount_Tools",
+                                           "ProductTwoAmount_Tools",
+                                           "CurrentUpgradeMultiplier_Tools",
+                                           "storecount_8_currentUpgradeMultiplier",
+                                           "storecount_8_currentLevel",
+                                           "storecount_8_energyConsumption"};
+  for (const auto& key : texts) EXPECT_NE(Store().GetString(key, "?"), "?") << key;
+  for (const auto& key : integers) EXPECT_NE(Store().GetInt(key, -1), -1) << key;
+  for (const auto& key : floats) EXPECT_NE(Store().GetFloat(key, -1), -1) << key;
+  EXPECT_EQ(Store().GetString("TrainLocked_5"), "True");
+  EXPECT_EQ(Store().GetString("CurrentTicketType_1"), "golden");
+  EXPECT_FALSE(Store().HasKey("Tutorials_TutorialPhaseIndex"));
+  EXPECT_FALSE(Store().HasKey("CharacterEquippedItemType_1_ItemName_Torso"));
+}
+
+TEST_F(PreferenceKeys, AnUnusableEntryIsReportedAndCrashesNothing) {
+  const struct {
+    const char* key;
+    std::variant<int, std::string> value;
+    bool (*read)();
+  } cases[] = {
+      {"Tutorials_TutorialHasEnded", "perhaps", Load::LoadTutorial},
+      {"Tutorials_TutorialPhaseIndex", 7, Load::LoadTutorial},
+      {"CurrentTicketType_1", "Golden", Load::LoadFleetTrainTimedRewards},
+      {"FleetTrain_1_ChestTier_0", 9, Load::LoadFleetTrain},
+      {"FleetTrainRewardsCount_1", 2'000'000'000, Load::LoadFleetTrain},
+      {"InventoryStockItemBonusName_0RewardId_0", "Luck", Load::LoadInventory},
+      {"InventoryListCount", 26, Load::LoadInventory},
+      {"ItemTypesCount_1", 5, Load::LoadCharacterEquippedSlots},
+      {"RewardBonusName_Train Engine", "much", Load::LoadFleetManager},
+      {"Claimed_DailyRewards_Count_", -1, Load::LoadDailyRewardsClaimedList},
+      {"A_MaterialName_0_0", "cheese", Load::LoadAvailableContracts},
+  };
+  for (const auto& [key, value, read] : cases) {
+    value.index() == 0 ? Store().SetInt(key, std::get<0>(value))
+                       : Store().SetString(key, std::get<1>(value));
+    EXPECT_FALSE(read()) << key;
+  }
+  game.Wait(0.5);
+}
+
+TEST_F(PreferenceKeys, MissingEntriesGiveTheirDefaults) {
+  Store().DeleteAll();
+  EXPECT_FALSE(Load::IsGameSaved());
+  EXPECT_FALSE(Load::LoadOffices());
+  EXPECT_FALSE(Load::LoadTutorial());
+  const Json before = SaveNow(game);
+  EXPECT_EQ(before["CurrentTutorialPosition"], "Top");
+  EXPECT_TRUE(Load::LoadStations() && Load::LoadInventory() && Load::LoadAvailableContracts() &&
+              Load::LoadTimedRewards() && Load::LoadSavedStoreData(0) &&
+              Load::LoadFactoryUpgrades());
+  EXPECT_EQ(Json::diff(before, SaveNow(game)), Json::array());
+  EXPECT_TRUE(Load::LoadFactories(0));
+  const Json factory = SaveNow(game)["FactoryList"][1];
+  EXPECT_EQ(factory["FactoryCount"], 0);
+  EXPECT_EQ(factory["FactoryPaused"], true);
+  EXPECT_EQ(factory["FactoryTimer"], before["FactoryList"][1]["FactoryTimer"]);
+}
+
+TEST_F(PreferenceKeys, ItemsWithOnlyTheSharedSkillKeysStillGetSkills) {
+  Store().DeleteAll();
+  Store().SetInt("InventoryListCount", 1);
+  Store().SetInt("InventoryStockItemSkillsCount_0RewardId_0", 1);
+  for (const auto& [key, text] : std::map<std::string, std::string>{
+           {"InventoryStockItemName_0_RewardId_0", "Top Hat"},
+           {"InventoryStockItemLevel_0RewardId_0", "rare"},
+           {"InventoryStockItemBonusName_0RewardId_0", "Train Engine"},
+           {"InventoryStockItemBonusValue_0RewardId_0", "1.4"},
+           {"InventoryStockItemType_0RewardId_0", "Head"},
+           {"InventoryStockItemLocation_0RewardId_0", "inventory"},
+           {"IsItemCollected_0RewardId_0", "true"},
+           {"InventoryStockItemType_0_SkillKey_0", "Morale"},
+           {"InventoryStockItemType_0_SkillValue_Morale", "8.5"}}) {
+    Store().SetString(key, text);
+  }
+  ASSERT_TRUE(Load::LoadInventory());
+  EXPECT_EQ(SaveNow(game)["InventoryRewardItemList"][0]["ItemSkills"], R"({"Morale":8.5})");
+}
+
+TEST_F(PreferenceKeys, TheLessonOnStocksIsWrittenAsThePhaseBeforeIt) {
+  TutorialManager& tutorial = *gamemanager::tutorialManagerObj;
+  tutorial.TutorialHasEnded = false;
+  tutorial.TutorialPhaseIndex = 5;
+  tutorial.TutorialMessageIndex = 3;
+  Save::SaveTutorial();
+  EXPECT_EQ(Store().GetInt("Tutorials_TutorialPhaseIndex"), 4);
+  EXPECT_FALSE(Store().HasKey("Tutorials_TutorialMessageIndex"));
+}
+
+}  // namespace
+}  // namespace rv

@@ -1,0 +1,360 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+
+#include "core/gamemanager.h"
+#include "persistence/SaveGameData.h"
+#include "persistence/SaveSystem.h"
+#include "platform/base/Strings.h"
+#include "support/Paths.h"
+#include "support/Saves.h"
+
+namespace rv {
+namespace {
+
+constexpr const char* kFile = "saveData.dat";
+
+std::string Names(const Json& record) {
+  std::string names;
+  for (const auto& member : record.items()) names += member.key() + " ";
+  return std::string(Trim(names));
+}
+
+Json Embedded(const Json& text) { return Json::parse(text.get<std::string>()); }
+
+bool ReminderSays(TestGame& game, const std::string& words) {
+  const auto says = [&](const Seen<Label>& seen) { return Contains(seen.widget->text, words); };
+  return std::ranges::any_of(game.finger().Labels(), says);
+}
+
+TEST(SaveFile, HasExactlyTheMembersOfItsFormat) {
+  TestGame game;
+  game.LaunchFrom("late");
+  const Json file = SaveNow(game);
+  const std::pair<const char*, const char*> records[] = {
+      {"",
+       "HasSignedIn Energy EnergyPoolStorage EnergyMultiplierValue DecreasingRate TimeRemaining "
+       "Multi TrainSpeedDecreasingRate TrainSpeedMultiplier SelectedStation TrainTimeRemaining "
+       "ContractRefreshTime TrainIsOnStation SelectedStationBonus SelectedStationTrainDistance "
+       "FinalTotalDistance TrainTotalDistance TempTotalDistance CurrentStation EnergySpent "
+       "ticketKeys StoreList FactoryList FactoryUpgrades OfficeList StationList CraftingPool "
+       "SavedDateTime CurrentBalance LifeTimeEarnings ActiveShareholders TotalShareholders "
+       "BoughtStationCount BoughtOfficesCount StoreSlotAllocated StationSellerMultiplier "
+       "UpgradeClick RewardStocks FleetTrainSlotAllocated CompanyValue TutorialHasEnded "
+       "CurrentTutorialPosition PhaseHasEnded TutorialPhaseIndex TutorialMessageIndex TicketPool "
+       "FleetRewardCardBonusNameList InventoryRewardItemList FleetTrainsList "
+       "TimedRewardsObjRewards availableRewardList claimedRewardList AvailableContractsList "
+       "CeoManager FleetDirector CharacterList"},
+      {"/StoreList/0",
+       "StoreName StoreCount CurrentMultiplier LastCurrentStoreTimer StoreTimer _profitSliderPerc "
+       "CurrentUpgradeLevel UpgradeCost CraftingPoolAmount FinalProductName CarHasModified "
+       "ProcessorStopped BuyButtonNormalImageName StartTimer ManagerUnlocked StoreUnlocked "
+       "CurrentUpgradeMultiplier CurrentManagerLevel EnergyConsumption"},
+      {"/FactoryList/0",
+       "FactoryName FinalProductName FactoryCount StartTimer CurrentMultiplier "
+       "LastCurrentFactoryTimer FactoryTimer _profitSliderPerc ProcessorStopped FactoryPaused "
+       "CurrentUpgradeMultiplier ProductOneAmount ProductTwoAmount FactoryUnlocked"},
+      {"/FactoryUpgrades/0",
+       "FactoryName UpgradeFillerCost UpgradeFactoryCost FactoryLevel FillerLevel"},
+      {"/OfficeList/0", "OfficeName OfficeBought"},
+      {"/StationList/0", "StationName StationBought"},
+      {"/InventoryRewardItemList/0",
+       "RewardItemID RewardItemName ItemLevel RewardBonusName RewardBonusValue ItemType "
+       "ItemLocation ItemCollected ItemSkills CardIsOpened"},
+      {"/FleetTrainsList/0",
+       "TrainID TrainLocked TrainRewardsCount ChestCollected ChestSpawned "
+       "RewardTimerHasBeenStarted TrainRewardTime RewardIsReady CurrentTicketType RewardChestList"},
+      {"/FleetTrainsList/0/RewardChestList/0",
+       "ChestID ChestTier RewardCollected ChestOpened RewardsCollectedCount RewardsCount "
+       "RewardsList"},
+      {"/TimedRewardsObjRewards/0", "unit reward R_type materialName spriteName"},
+      {"/AvailableContractsList/0",
+       "ContractID DestinationStation ContractAccepted TierLevel contractAvatar contractStory "
+       "IsCancelledOrAborted RewardList ProductList"},
+      {"/AvailableContractsList/0/RewardList/0", "MoneyReward EnergyReward"},
+      {"/AvailableContractsList/0/ProductList/0", "MaterialName MaterialQuantity"},
+      {"/CeoManager",
+       "MeetingTimeRemaining BaseMeetingTime MeetingHasStarted ReturnTimeRemaining IsReturning "
+       "HasReturned MeetingHasFinished ComparisonHasStarted ComparisonHasEnded CeoLevelProgress "
+       "CeoLevel CeoIncomeBonus NumOfClients"},
+      {"/FleetDirector", "FMLevelProgress FMLevel"},
+      {"/CharacterList/0",
+       "CharacterId CharacterRank CharacterBonusList CharacterSkillsList IsEquippedItemSlotFull "
+       "IsEquippedAccessoriesSlotFull CharacterEquippedItemListString "
+       "CharacterEquippedAccessoriesList"},
+  };
+  for (const auto& [path, names] : records) {
+    EXPECT_EQ(Names(file.at(Json::json_pointer(path))), names) << path;
+  }
+  EXPECT_EQ(file["FleetTrainsList"][0]["RewardChestList"][0]["RewardsList"][0]["ItemLocation"], "");
+}
+
+TEST(SaveFile, SpellsDatesEmbeddedTextsAndEmptySlotsExactly) {
+  TestGame game;
+  game.Launch();
+  const Json file = SaveNow(game);
+  EXPECT_EQ(file["SavedDateTime"], "-8584028452854775808");
+  EXPECT_EQ(file["TicketPool"], R"({"golden":0,"normal":0})");
+  EXPECT_THAT(file["FleetRewardCardBonusNameList"].get<std::string>(),
+              testing::StartsWith(R"({"Total Income Bonus":1.0,"Station Reward Bonus":1.0,)"));
+  const Json& character = file["CharacterList"][0];
+  EXPECT_EQ(character["IsEquippedAccessoriesSlotFull"], "[false,false]");
+  EXPECT_EQ(Embedded(character["CharacterEquippedItemListString"])["Torso"].dump(),
+            R"({"RewardItemID":0,"RewardItemName":null,"ItemLevel":null,"RewardBonusName":null,)"
+            R"("RewardBonusValue":0.0,"ItemType":"Torso","ItemLocation":"placeHolder",)"
+            R"("ItemCollected":false,"ItemSkills":null,"CardIsOpened":false})");
+  EXPECT_EQ(character["CharacterEquippedAccessoriesList"][0].dump(),
+            R"({"RewardItemID":0,"RewardItemName":"","ItemLevel":"","RewardBonusName":"",)"
+            R"("RewardBonusValue":0.0,"ItemType":"","ItemLocation":"placeHolder",)"
+            R"("ItemCollected":false,"ItemSkills":"","CardIsOpened":false})");
+  EXPECT_EQ(SaveSystem::encryptedDataToSaveToCloud, game.storage->files[kFile]);
+  EXPECT_EQ(Preferences::Current().GetInt("GameSaved"), 1);
+}
+
+TEST(SaveFile, OpensslReadsItAndWritesOneThatLoads) {
+  TemporaryFolder folder;
+  TestGame game;
+  game.host.storage = std::make_shared<DiskStorage>(folder.path);
+  game.Launch();
+  game.Quit();
+  const auto hex = [&](const char* key) {
+    return Format("$(printf %s {} | od -An -tx1 | tr -d ' \\n')", game.host.settings.values[key]);
+  };
+  const auto cipher =
+      Format("openssl enc -aes-256-cbc -K {} -iv {}", hex("saveKey"), hex("saveIv"));
+  const auto result = RunCommand(Format(
+      "cd {0} && {1} -d -in saveData.dat -out text && cat text && "
+      "sed 's/\"CurrentBalance\":1000.0/\"CurrentBalance\":4321/' text | {1} -out saveData.dat",
+      folder.path, cipher));
+  EXPECT_THAT(result.output, testing::StartsWith(R"({"HasSignedIn":false,"Energy":0.0,)"));
+  game.Launch();
+  EXPECT_EQ(gamemanager::currentBalance, 4321);
+}
+
+TEST(SaveFile, EveryKindOfDamageIsRefused) {
+  TestGame game;
+  game.Launch();
+  const Json late = StoredSave("late");
+  const auto loads = [&](const std::string& text) {
+    return SaveSystem::GetDataFromEncryptedByte(game.Encrypted(text)) != nullptr;
+  };
+  ASSERT_TRUE(loads(late.dump()));
+  const std::pair<const char*, Json> damages[] = {
+      {"/CurrentBalance", "rich"},
+      {"/Energy", 1e39},
+      {"/StoreList", nullptr},
+      {"/StoreList/0/StoreCount", 1.5},
+      {"/StoreList/0/StoreCount", -1},
+      {"/StoreList/0/StoreCount", 1LL << 32},
+      {"/StoreList/0/StoreTimer", 0},
+      {"/StoreList/0/FinalProductName", "cheese"},
+      {"/CeoManager", Json::object()},
+      {"/CraftingPool", "{"},
+      {"/CraftingPool", ""},
+      {"/CraftingPool", R"({"cheese":1.0})"},
+      {"/FleetRewardCardBonusNameList", "{}"},
+      {"/TicketPool", R"({"golden":0,"normal":"many"})"},
+      {"/BoughtOfficesCount", 14},
+      {"/TutorialPhaseIndex", -1},
+      {"/CurrentTutorialPosition", "Sideways"},
+      {"/InventoryRewardItemList/0/ItemLevel", "mythic"},
+      {"/InventoryRewardItemList/0/RewardBonusName", "Luck"},
+      {"/InventoryRewardItemList/0/ItemSkills", R"({"Juggling":1.0})"},
+      {"/FleetTrainsList/0/TrainRewardsCount", 2'000'000'000},
+      {"/FleetTrainsList/0/RewardChestList/0/ChestTier", 5},
+      {"/AvailableContractsList/0/TierLevel", 1'000'000},
+      {"/AvailableContractsList/0/ProductList/0/MaterialName", "cheese"},
+      {"/CharacterList", Json::array()},
+      {"/CharacterList/0/IsEquippedAccessoriesSlotFull", "[true]"},
+      {"/CharacterList/0/CharacterEquippedItemListString", "{}"},
+  };
+  for (const auto& [path, value] : damages) {
+    Json damaged = late;
+    damaged.at(Json::json_pointer(path)) = value;
+    EXPECT_FALSE(loads(damaged.dump())) << path << " = " << value;
+  }
+  for (const std::string& text : {late.dump().substr(0, 5000), std::string("[]"),
+                                  std::string(100'000, '[') + std::string(100'000, ']')}) {
+    EXPECT_FALSE(loads(text)) << text.substr(0, 20);
+  }
+}
+
+TEST(SaveFile, ADamagedFileIsKeptAsideAndANewGameBegins) {
+  TestGame game;
+  Json halfGood = StoredSave("late");
+  halfGood["CharacterList"][2]["CharacterRank"] = "Emperor";
+  const std::string whole = game.Encrypted(StoredSave("late").dump());
+  const std::string files[] = {"", whole.substr(0, 1000), whole.substr(0, 1024),
+                               game.Encrypted(halfGood.dump())};
+  for (int number = 1; const std::string& bytes : files) {
+    game.storage->files[kFile] = bytes;
+    game.Launch();
+    game.Wait(3);
+    EXPECT_EQ(gamemanager::currentBalance, 1000);
+    EXPECT_TRUE(ReminderSays(game, "damaged"));
+    EXPECT_THAT(game.Overflowing(), testing::IsEmpty());
+    game.Quit();
+    EXPECT_EQ(game.storage->files.at(Format("saveData.dat.damaged-{}", number++)), bytes);
+    EXPECT_EQ(SaveFileOf(game)["CurrentBalance"], 1000);
+  }
+}
+
+TEST(SaveFile, ADamagedFileThatCannotBeSetAsideIsNeverOverwritten) {
+  TestGame game;
+  game.storage->files[kFile] = "damaged";
+  game.storage->readOnly = true;
+  game.Launch();
+  game.storage->readOnly = false;
+  game.Wait(2);
+  EXPECT_TRUE(ReminderSays(game, "will not be saved"));
+  game.Quit();
+  EXPECT_EQ(game.storage->files[kFile], "damaged");
+}
+
+TEST(SaveFile, AFailedWriteKeepsTheOldFileAndIsToldOnce) {
+  TestGame game;
+  game.LaunchFrom("middle");
+  const std::string before = game.storage->files[kFile];
+  game.storage->readOnly = true;
+  game.Wait(2);
+  EXPECT_TRUE(ReminderSays(game, "could not be saved"));
+  game.Do("tap ReminderCloseButton\nwait 16");
+  EXPECT_FALSE(ReminderSays(game, "could not be saved"));
+  EXPECT_EQ(game.storage->files[kFile], before);
+  EXPECT_FALSE(Preferences::Current().HasKey("GameSaved"));
+
+  game.storage->readOnly = false;
+  EXPECT_TRUE(SaveGameData::Save());
+  EXPECT_NE(game.storage->files[kFile], before);
+}
+
+TEST(SaveFile, AGameThatTheNextStartWouldRefuseIsNotWritten) {
+  TestGame game;
+  game.LaunchFrom("middle");
+  gamemanager::BoughtOfficesCount = -1;
+  EXPECT_FALSE(SaveGameData::Save());
+  EXPECT_EQ(SaveFileOf(game)["BoughtOfficesCount"], 3);
+}
+
+TEST(SaveFile, AnOverflowedBalanceComesBackAsTheLargestNumber) {
+  TestGame game;
+  game.LaunchFrom("middle");
+  gamemanager::currentBalance = std::numeric_limits<double>::infinity();
+  game.Relaunch();
+  EXPECT_EQ(gamemanager::currentBalance, std::numeric_limits<double>::max());
+}
+
+TEST(SaveFile, AStartUpThatDidNotCompleteSavesNothing) {
+  const std::function<void(Engine&)> breakages[] = {
+      [](Engine& engine) { engine.resources.ReplaceText("GameData/Railvault", "<broken"); },
+      [](Engine& engine) {
+        engine.resources.AddTemplate("Prefabs/Fleet/InventoryTile",
+                                     []() -> Object& { throw std::runtime_error("no tile"); });
+      },
+  };
+  for (const auto& breakage : breakages) {
+    TestGame game;
+    game.prepare = breakage;
+    game.LaunchFrom("late");
+    const std::string before = game.storage->files[kFile];
+    game.Wait(2);
+    game.Do("pause\nresume");
+    game.engine().faults.clear();
+    game.Quit();
+    EXPECT_EQ(game.storage->files[kFile], before);
+  }
+}
+
+TEST(SaveFile, APauseCostsOneWrite) {
+  struct CountingStorage : MemoryStorage {
+    bool Write(const std::string& name, std::string_view bytes) override {
+      saves += name == kFile;
+      return MemoryStorage::Write(name, bytes);
+    }
+    int saves = 0;
+  };
+  const auto storage = std::make_shared<CountingStorage>();
+  TestGame game;
+  game.host.storage = game.storage = storage;
+  game.LaunchFrom("late");
+  game.engine().Pause();
+  EXPECT_EQ(storage->saves, 1);
+  gamemanager::currentBalance = 7;
+  EXPECT_EQ(SaveNow(game)["CurrentBalance"], 7) << "a change within the frame is still written";
+}
+
+TEST(SaveFile, SurvivesAKillAtAnyInstant) {
+  TemporaryFolder folder;
+  const auto disk = std::make_shared<DiskStorage>(folder.path);
+  TestGame game;
+  ASSERT_TRUE(disk->Write(kFile, game.Encrypted(StoredSave("late").dump())));
+  game.host.storage = disk;
+  game.Launch();
+  std::mt19937 random(1);
+  for (int round = 1; round <= 200; ++round) {
+    int saving[2];
+    ASSERT_EQ(pipe(saving), 0);
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+      gamemanager::currentBalance = round * 1000;
+      SaveGameData::Save();
+      close(saving[1]);
+      while (SaveGameData::Save()) ++gamemanager::currentBalance;
+      _exit(1);
+    }
+    close(saving[1]);
+    char nothing;
+    EXPECT_EQ(read(saving[0], &nothing, 1), 0);
+    close(saving[0]);
+    usleep(random() % 20'000);
+    kill(saver, SIGKILL);
+    int status = 0;
+    waitpid(saver, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const auto saved = SaveSystem::GetDataFromEncryptedByte(disk->Read(kFile).value_or(""));
+    ASSERT_TRUE(saved) << "round " << round;
+    ASSERT_GE(saved->CurrentBalance, round * 1000);
+  }
+}
+
+TEST(CloudAdoption, GivesWhatAFreshStartFromTheCopyGives) {
+  Json cloud = StoredSave("late");
+  cloud["HasSignedIn"] = true;
+  TestGame game;
+  LaunchWith(game, cloud);
+  const Json expected = Lasting(SaveNow(game));
+
+  // Over a game that has items, chests and contracts of its own, and stands at a station.
+  Json device = cloud;
+  device["TrainTimeRemaining"] = 0;
+  device["CurrentBalance"] = 5;
+  LaunchWith(game, device);
+  game.Wait(0.5);
+  SaveSystem::encryptedDataToSaveToCloud = game.Encrypted(cloud.dump());
+  ASSERT_TRUE(SaveSystem::AdoptCloudCopy());
+  EXPECT_FALSE(SaveGameData::Save()) << "the game being left must not write over the copy";
+  game.engine().Advance(0);
+  EXPECT_EQ(Json::diff(expected, Lasting(SaveNow(game))), Json::array());
+  EXPECT_EQ(gamemanager::AcceptedContractList.size(), 2U);
+  EXPECT_FALSE(gamemanager::ProcessorsStopped);
+}
+
+TEST(CloudAdoption, ChangesNothingWhenTheCopyIsDamagedOrCannotBeWritten) {
+  TestGame game;
+  game.LaunchFrom("middle");
+  SaveSystem::encryptedDataToSaveToCloud = game.Encrypted("{}");
+  EXPECT_FALSE(SaveSystem::AdoptCloudCopy());
+  SaveSystem::encryptedDataToSaveToCloud = game.Encrypted(StoredSave("late").dump());
+  game.storage->readOnly = true;
+  EXPECT_FALSE(SaveSystem::AdoptCloudCopy());
+  game.storage->readOnly = false;
+  game.Wait(0.1);
+  EXPECT_EQ(SaveNow(game)["CurrentBalance"], 1e12);
+}
+
+}  // namespace
+}  // namespace rv
