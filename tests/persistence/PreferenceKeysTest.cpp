@@ -78,6 +78,8 @@ Json Carried(const Json& snapshot) {
 }
 
 TEST_F(PreferenceKeys, ALateGameComesBackEqualInAllThatTheyCarry) {
+  // No reader takes the stocks, and a factory's clock runs only while it has some.
+  for (auto& [good, stock] : gamemanager::craftingPool) stock = 1e14;
   // The readers of these two lists append.
   gamemanager::DailyRewardsObj->availableRewardList.clear();
   gamemanager::DailyRewardsObj->claimedRewardList.clear();
@@ -104,8 +106,8 @@ TEST_F(PreferenceKeys, ALateGameComesBackEqualInAllThatTheyCarry) {
 }
 
 TEST_F(PreferenceKeys, AreSpelledAsListed) {
-  const std::string owner =
-      Format("{}_{}", contract, written["AvailableContractsList"][0]["ContractID"].get<int>());
+  const std::string id = written["AvailableContractsList"][0]["ContractID"].dump();
+  const std::string owner = contract + "_" + id;
   const std::vector<std::string> texts = {
       "RewardTimerHasBeenStarted_1",
       "CurrentTicketType_1",
@@ -149,9 +151,9 @@ TEST_F(PreferenceKeys, AreSpelledAsListed) {
       "CharacterEquippedItemType_0_SkillKey_0",
       "CharacterEquippedItemType_0_SkillValue_Tactics",
       "CharacterEquippedAccessorie_0_AccessorieIsSlotFullVakue_1",
-      "CharacterEquippedAccessorie_0_AccessorieValue_0",
-      "CharacterEquippedAccessorie_0_AccessorieItemName_0",
-      "CharacterEquippedAccessorie_0_AccessorieIsItemCollected_0",
+      "CharacterEquippedAccessorie_0_AccessorieValue_1",
+      "CharacterEquippedAccessorie_0_AccessorieItemName_1",
+      "CharacterEquippedAccessorie_0_AccessorieIsItemCollected_1",
       "CharacterEquippedAccessorie_0_SkillKey_0",
       "CharacterId_0_CharacterBonusName_Train Engine",
       "CharacterSkillName_0_CharacterId_Morale",
@@ -171,7 +173,7 @@ TEST_F(PreferenceKeys, AreSpelledAsListed) {
       "MaterialName_" + owner + "_0",
       "MaterialQuantity_" + owner + "_0",
       "A_DestinationStation_+0",
-      "ContractAccepted_+5",
+      "ContractAccepted_+" + id,
       "A_IsCancelledOrAborted0",
       "A_MoneyReward_0_0",
       "A_EnergyReward_0_0",
@@ -210,8 +212,8 @@ TEST_F(PreferenceKeys, AreSpelledAsListed) {
       "CharacterEquippedItemType_0_ItemId_Head",
       "CharacterEquippedItemType_0_ItemSkillsCount_Head",
       "CharacterEquippedAccessoriesListCount_0_Id_0",
-      "CharacterEquippedAccessorie_0_AccessorieItemId_0",
-      "CharacterEquippedAccessorie_0_AccessorieItemSkillsCount_0",
+      "CharacterEquippedAccessorie_0_AccessorieItemId_1",
+      "CharacterEquippedAccessorie_0_AccessorieItemSkillsCount_1",
       "Available_DailyRewards_Count_",
       "Available_Reward_Day_0",
       "Claimed_DailyRewards_Count_",

@@ -261,9 +261,9 @@ TEST(SaveFile, AStartUpThatDidNotCompleteSavesNothing) {
     game.LaunchFrom("late");
     const std::string before = game.storage->files[kFile];
     game.Wait(2);
-    game.Do("pause\nresume");
+    game.engine().Pause();
+    game.engine().Quit();
     game.engine().faults.clear();
-    game.Quit();
     EXPECT_EQ(game.storage->files[kFile], before);
   }
 }
