@@ -14,10 +14,10 @@ Color ColorGrading::Light() const {
   const float warm = std::max(temperature, 0.0f) / 100;
   const float cold = std::max(-temperature, 0.0f) / 100;
   // Warm light keeps most of its strength, so that dusk glows and only the night is dark.
-  const float level = 1 + brightness / 100 * (1 - 1.3f * warm);
+  const float level = 1 + brightness / 100 * (1 - 1.7f * warm);
   const auto part = [level](float share) { return std::clamp(share * level, 0.0f, 1.0f); };
-  return {part(1 - 1.3f * cold), part(1 - 0.16f * warm - 0.7f * cold - 0.002f * tint),
-          part(1 - 0.4f * warm + 0.6f * cold), 1};
+  return {part(1 - 1.3f * cold), part(1 - 0.02f * warm - 0.7f * cold - 0.001f * tint),
+          part(1 - 0.25f * warm + 0.6f * cold), 1};
 }
 
 Ref<Camera> Camera::Main() { return mainCamera; }

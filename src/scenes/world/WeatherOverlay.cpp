@@ -16,12 +16,12 @@ class Precipitation : public Widget {
     if (!drop_ || !flake_) return;
     const Weather weather = Camera::Main()->Owner().Get<WeatherEffects>()->Now();
     const double now = Time::SinceStart();
-    for (int i = 0; i < 130 * weather.rain; ++i) {
+    for (int i = 0; i < 240 * weather.rain; ++i) {
       const double near = 0.6 + 0.4 * Scatter(i, 0);
       const double fallen = now * 1900 * near;
       const Vec2 at(Wrap(9000 * Scatter(i, 1) - fallen * 0.3, -40, area.w + 40),
                     Wrap(9000 * Scatter(i, 2) + fallen, -50, area.h + 50));
-      painter.DrawSprite(*drop_, at, {near, near}, -17, kWhite.WithAlpha(0.55 * near));
+      painter.DrawSprite(*drop_, at, {near, near}, -17, kWhite.WithAlpha(0.8 * near));
     }
     for (int i = 0; i < 110 * weather.snow; ++i) {
       const double near = 0.3 + 0.45 * Scatter(i, 0);
