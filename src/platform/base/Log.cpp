@@ -19,7 +19,7 @@ void Open(const std::string& file) {
       "railvault", std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, kLargestFile, 1));
   logger->set_pattern("%Y-%m-%d %T %l: %v");
   logger->set_level(spdlog::level::debug);
-  logger->flush_on(spdlog::level::warn);
+  logger->flush_on(spdlog::level::info);
   // A full disk must not fill the terminal with complaints about the log.
   logger->set_error_handler([](const std::string&) {});
 }

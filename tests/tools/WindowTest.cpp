@@ -1,0 +1,134 @@
+// The real program in a real window on a virtual display. Nothing here depends on how fast the
+// machine is: every step is repeated until it has had its effect.
+
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/base/Strings.h"
+#include "support/Paths.h"
+#include "support/TestGame.h"
+
+// Last, since its macros take common words.
+#include <X11/Xlib.h>
+
+namespace rv {
+namespace {
+
+class Process {
+ public:
+  explicit Process(const std::string& command) : id_(fork()) {
+    if (id_ == 0) _exit(execlp("sh", "sh", "-c", ("exec " + command).c_str(), nullptr));
+  }
+  ~Process() {
+    if (id_ > 0) Signal(SIGTERM), Finish();
+  }
+
+  void Signal(int signal) const { kill(id_, signal); }
+  /// Waits for its end; 0 when it ended well.
+  int Finish() {
+    int status = -1;
+    waitpid(std::exchange(id_, 0), &status, 0);
+    return status;
+  }
+
+ private:
+  pid_t id_;
+};
+
+bool Eventually(const std::function<bool()>& done) {
+  for (int attempt = 0; attempt < 1500; ++attempt) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
+}
+
+/// The places of the tutorial's first controls in a window of 540 by 960.
+std::vector<Vec2> FirstSteps() {
+  TestGame game;
+  game.Launch();
+  std::vector<Vec2> spots;
+  for (const std::string name : {"OkBtn", "StationSelectorBtn", "DepartButton"}) {
+    for (int turn = 0; turn < 100 && !game.finger().CanTap(name); ++turn) {
+      for (const Vec2 spot : spots) game.finger().TapAt(spot);
+      game.Wait(1);
+    }
+    for (const auto& seen : game.finger().Controls()) {
+      if (seen.path.ends_with(name)) spots.push_back(seen.spot.value());
+    }
+  }
+  return spots;
+}
+
+class WindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Eventually([this] { return Text("display").ends_with('\n'); }));
+    display = ":" + std::string(Trim(Text("display")));
+  }
+
+  std::string Text(const std::string& file) const {
+    return ReadWholeFile(folder.path + "/" + file).value_or("");
+  }
+  std::string OnDisplay(const std::string& command) const {
+    return Format("env DISPLAY={} {}", display, command);
+  }
+  std::string Game() const {
+    return OnDisplay(Format("{} --data-dir {} --size 540x960", Program("railvault"), folder.path));
+  }
+
+  /// As a window manager does for a click on the close box.
+  void CloseWindow() const {
+    Display* server = XOpenDisplay(display.c_str());
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window =
+        std::stoul(RunCommand(OnDisplay("xdotool search --name '^Railvault$'")).output);
+    event.xclient.message_type = XInternAtom(server, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(server, "WM_DELETE_WINDOW", False));
+    XSendEvent(server, event.xclient.window, False, NoEventMask, &event);
+    XCloseDisplay(server);
+  }
+
+  TemporaryFolder folder;
+  Process server{
+      Format("Xvfb -displayfd 1 -noreset -screen 0 540x960x24 >{}/display", folder.path)};
+  std::string display;
+};
+
+TEST_F(WindowTest, ProgressMadeByClickingIsThereAtTheNextStart) {
+  std::string clicks = "xdotool";
+  for (const Vec2 spot : FirstSteps())
+    clicks += Format(" mousemove {:.0f} {:.0f} click 1 sleep 0.1", spot.x, spot.y);
+  Process game(Game());
+  ASSERT_TRUE(Eventually([&] {
+    RunCommand(OnDisplay(clicks));
+    return Contains(Text("railvault.log"), "Station Selected :  Barcelona");
+  }));
+  CloseWindow();
+  EXPECT_EQ(game.Finish(), 0);
+
+  const auto next = RunCommand(Format("printf 'wait 4\\ndump\\n' | {} --data-dir {}",
+                                      Program("railvault-drive"), folder.path));
+  EXPECT_THAT(next.output, testing::HasSubstr("To Barcelona"));
+}
+
+TEST_F(WindowTest, ASignalQuitsAsAPlayerDoes) {
+  const std::string save = folder.path + "/saveData.dat";
+  for (const int signal : {SIGINT, SIGTERM}) {
+    Process game(Game());
+    ASSERT_TRUE(Eventually([&] { return unlink(save.c_str()) == 0; }));
+    game.Signal(signal);
+    EXPECT_EQ(game.Finish(), 0);
+    EXPECT_EQ(unlink(save.c_str()), 0) << "it saved on its way out";
+  }
+}
+
+}  // namespace
+}  // namespace rv
