@@ -1,5 +1,6 @@
 #include "support/Saves.h"
 
+#include "driver/Headless.h"
 #include "persistence/SaveGameData.h"
 #include "persistence/SaveSystem.h"
 #include "platform/data/Cipher.h"
@@ -17,10 +18,7 @@ std::string Dated(Json snapshot, DateTime now, double secondsAway) {
 
 }  // namespace
 
-std::string TestGame::Encrypted(const std::string& text) const {
-  const auto& settings = host.settings.values;
-  return Cipher::Encrypt(Cipher::Kind::Aes256, text, settings.at("saveKey"), settings.at("saveIv"));
-}
+std::string TestGame::Encrypted(const std::string& text) const { return EncryptedSave(host, text); }
 
 void TestGame::PutSave(const std::string& name, double secondsAway) {
   Kill();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/gamemanager.h"
+#include "driver/Headless.h"
 #include "platform/base/Strings.h"
 #include "platform/drawing/ImageSurface.h"
 #include "scenes/Game.h"
@@ -10,10 +11,7 @@
 
 namespace rv {
 
-TestGame::TestGame() {
-  host.assets = SharedFolder() + "/assets";
-  host.settings = Settings::Load(host.assets + "/settings.json");
-  host.clock = std::make_shared<SimulatedClock>(*DateTime::Parse("2027-01-01T00:00:00Z"));
+TestGame::TestGame() : host(HeadlessHost()) {
   host.storage = storage;
   host.surface = std::make_shared<ImageSurface>();
 }
