@@ -12,7 +12,8 @@ class Ceo : public testing::Test {
  protected:
   Ceo() {
     game.LaunchPastTutorial();
-    game.Tap("CeoButton");
+    // The offer to sign in comes once, and would cover the screen.
+    game.Do("wait 27\ntap ReminderCloseButton\nwait 1\ntap CeoButton");
   }
 
   static CEOManager& ceo() { return *CEOManager::Instance; }
@@ -120,7 +121,7 @@ TEST_F(Ceo, AMeetingGoesOnAfterARestartInItsTurnsOrAtItsDeal) {
   EXPECT_FALSE(game.finger().CanTap("ResumeMeetingButton"));
   Restart();
   SetSkills(1000);
-  game.Do("tap ResumeMeetingButton\nwait 13\ntap CeoButton\ntap CeoButton");
+  game.Do("tap ResumeMeetingButton\nwait 13\ntap FleetButton\ntap FleetButton\ntap CeoButton");
   EXPECT_TRUE(game.finger().Sees("DealWonText"));
   Restart();
   EXPECT_FALSE(game.finger().Sees("DealLostText"));

@@ -58,7 +58,7 @@ TEST_F(Tally, TheRateForAKilometreRisesAt50And1000) {
     journey().CalculationScript_CountRewards();
     game.Wait(1.1);
     EXPECT_EQ(game.Read("DistanceRate"), text);
-    EXPECT_EQ(CalculationScript::TotalRewards(), 30 * rate);
+    EXPECT_EQ(journey().FinalDistanceReward, 30 * rate);
   }
 }
 

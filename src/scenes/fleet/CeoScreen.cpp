@@ -3,6 +3,7 @@
 #include "scenes/Screens.h"
 #include "scenes/fleet/InventoryButton.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/ShownWhile.h"
 #include "ui/UIManager.h"
 
 namespace rv {
@@ -50,16 +51,16 @@ Node Skills(const std::string& prefix, std::vector<Ref<Object>>& holders, Color 
   const Node row = Row({}).Gap(14).Height(Fill());
   for (const SkillType skill : {Tactics, Cunning, Persuasion, Barter, Morale}) {
     const std::string name = NameOf(skill);
-    row.Holding(
-        {Column({Art("", "Images/Skills/" + name), Caption("SkillName", name).TextColor(kBrass),
-                 Heading("SkillValue").TextSize(60).TextColor(valueColor).Height(72)})
-             .Named(prefix + name)
-             .Gap(0)
-             .Padding({10, 16, 10, 8})
-             .Height(Fill())
-             .Ground(Color::Rgb(0x000000), 24)
-             .Edge(kEdge)
-             .Bind(holders.emplace_back())});
+    row.Holding({Column({Art("", "Images/Skills/" + name).Padding(30, 4),
+                         Caption("SkillName", name).TextColor(kBrass),
+                         Heading("SkillValue").TextSize(60).TextColor(valueColor).Height(72)})
+                     .Named(prefix + name)
+                     .Gap(0)
+                     .Padding({10, 16, 10, 14})
+                     .Height(Fill())
+                     .Ground(Color::Rgb(0x000000), 24)
+                     .Edge(kEdge)
+                     .Bind(holders.emplace_back())});
   }
   return row;
 }
@@ -123,8 +124,9 @@ Node Trip(CEOManager& ceo, CEOManagerUI& view) {
                     Well({Stack({countdown.Gap(0),
                                  Popping(arrived).Hidden().Bind(view.StartComparisonBtn)}),
                           bar})
-                        .Padding(48, 36)
-                        .Height(Fill()),
+                        .Padding(48, 30)
+                        .Height(370),
+                    Skills("CEOWallSkill-", view.CEO_WallSkillSetHolder, kText),
                     HowMeetingsGo(),
                 })
       .Named("MeetingOnWayPanel")
@@ -147,7 +149,7 @@ Node Verdict(const std::string& name, std::string text, const Finish& finish) {
   return Raised(Node(name, {label}), finish).Padding({24, 0, 24, 8});
 }
 
-Node Table(CEOManager& ceo, CEOManagerUI& view) {
+Node Table(CEOManagerUI& view) {
   view.MeetingImages = {LoadPicture(CeoPicture("Meeting"))};
   const Node values(
       "ComparisonDetailsPanel",
@@ -169,9 +171,6 @@ Node Table(CEOManager& ceo, CEOManagerUI& view) {
           Verdict("DealLost", "No deal this time", kRedFinish).Bind(view.DealFailTextGO),
           Verdict("DealClosed", "The meeting is over", kSteelFinish).Bind(view.DealClosedTextGO),
       });
-  const auto onTableFront = [](Node button) {
-    return Popping(button).Size(720, 130).TextSize(52).Floating(0.5, 1, {0, -12}).Hidden();
-  };
   return Stack({
                    Art("MeetingPicture", CeoPicture("Meeting"))
                        .Bind(view.MeetingInProgressBackgroundImage),
@@ -187,12 +186,6 @@ Node Table(CEOManager& ceo, CEOManagerUI& view) {
                        .Floating(0.5, 0, {0, 14})
                        .Hidden()
                        .Bind(view.DealPanel),
-                   onTableFront(GreenButton("ReturnButton", "Return to the office", "office"))
-                       .OnClick(ceo, &CEOManager::ReturnFromMeeting)
-                       .Bind(view.ReturnFromMeetingBtn),
-                   onTableFront(GreenButton("ResumeMeetingButton", "Resume the meeting", "play"))
-                       .OnClick(ceo, &CEOManager::StartComparisonMANUAL)
-                       .Bind(ceo.fixButton),
                })
       .Height(kSceneHeight);
 }
@@ -207,15 +200,38 @@ Node Score(const std::string& side, Color color, Ref<Slider>& field) {
   return Row({Heading("", side).TextColor(color).Left().Width(190), bar, Icon("trophy", 60)});
 }
 
+/// The rules while the turns run, and otherwise the way on.
+Node NextMove(CEOManager& ceo, CEOManagerUI& view) {
+  const auto offer = [](Node button) {
+    return Popping(button).Height(Fill()).TextSize(54).Hidden();
+  };
+  const Node rules =
+      Caption("",
+              "Each turn draws one skill a side, and stress moves it by up to 30%.\nThe higher "
+              "takes a point from the other.")
+          .With<ShownWhile>([&ceo] { return !ceo.ComparisonHasEnded && !ceo.fixButton->Active(); });
+  return Stack({
+                   rules,
+                   offer(GreenButton("ReturnButton", "Return to the office", "office"))
+                       .OnClick(ceo, &CEOManager::ReturnFromMeeting)
+                       .Bind(view.ReturnFromMeetingBtn),
+                   offer(GreenButton("ResumeMeetingButton", "Resume the meeting", "play"))
+                       .OnClick(ceo, &CEOManager::StartComparisonMANUAL)
+                       .Bind(ceo.fixButton),
+               })
+      .Height(140);
+}
+
 Node Comparison(CEOManager& ceo, CEOManagerUI& view) {
   return Column(
              {
-                 Table(ceo, view),
+                 Table(view),
                  Score("CEO", kCeoColor, view.CeoComarisonProgressBar),
                  Skills("CEOSkill-", view.CEO_SkillSetHolder, kCeoColor).Named("CEOSkillSetPanel"),
                  Score("Client", kClientColor, view.ClientComarisonProgressBar),
                  Skills("ClientSkill-", view.Client_SkillSetHolder, kClientColor)
                      .Named("ClientSkillSetPanel"),
+                 NextMove(ceo, view),
              })
       .Named("MeetingComparisonPanel")
       .Gap(16)

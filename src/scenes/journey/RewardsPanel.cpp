@@ -1,6 +1,7 @@
 #include "journey/CalculationScript.h"
 #include "scenes/Screens.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/ShownWhile.h"
 #include "services/VideoRewardOffers.h"
 #include "ui/UIManager.h"
 
@@ -11,8 +12,8 @@ using namespace theme;
 namespace {
 
 // Mid-browns, since the tally writes on them in both bright and dark colours.
-constexpr Color kFrame = Color::Rgb(0x664C3A);
-constexpr Color kTile = Color::Rgb(0x86664F);
+constexpr Color kFrame = Color::Rgb(0x5E4534);
+constexpr Color kTile = Color::Rgb(0x7E5E48);
 
 Node Title(std::string text) { return Caption("", std::move(text)).TextColor(kText); }
 
@@ -24,9 +25,9 @@ Node FigureRow(const std::string& name, std::string_view icon, Ref<Label>& count
                  Column(
                      {Title(name).Left(), Heading(name + "Count").TextSize(58).Left().Bind(count)})
                      .Gap(0)
-                     .Width(Fill(1.05)),
+                     .Width(Fill(0.9)),
                  Text(name + "Rate").Width(190).Bind(rate),
-                 Heading(name + "Money").TextSize(58).Right().Width(Fill(1.35)).Bind(money),
+                 Heading(name + "Money").TextSize(58).Right().Width(Fill(1.15)).Bind(money),
              })
       .Height(168)
       .Padding(30, 0)
@@ -65,6 +66,10 @@ Node RewardsPanel(Object& manager) {
   for (const Node& button : {collect, video})
     button.Height(Fill()).TextSize(54).Setup<Animator>(popsIn);
 
+  const Node counting =
+      Text("", "Counting the takings...")
+          .With<ShownWhile>([&ui] { return !ui.CollectRewardsBtn->Active(); })
+          .Setup<Animator>([](Animator& animator) { animator.OnActive(Bob(6, 1)); });
   const Node panel =
       Dialog("RewardsPanel", "Arrival", {},
              {
@@ -82,7 +87,7 @@ Node RewardsPanel(Object& manager) {
                      })
                      .Gap(16),
                  Total(journey),
-                 Row({collect, video}).Height(160),
+                 Stack({counting, Row({collect, video}).Height(Fill())}).Height(160),
              });
   Node(*panel->Find("Frame")).Ground(kFrame, 44);
   Node(*panel->Find("Title")).Bind(journey.R_StationNameText);
