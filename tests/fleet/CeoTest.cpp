@@ -121,7 +121,7 @@ TEST_F(Ceo, AMeetingGoesOnAfterARestartInItsTurnsOrAtItsDeal) {
   EXPECT_FALSE(game.finger().CanTap("ResumeMeetingButton"));
   Restart();
   SetSkills(1000);
-  game.Do("tap ResumeMeetingButton\nwait 13\ntap FleetButton\ntap FleetButton\ntap CeoButton");
+  game.Do("tap ResumeMeetingButton\nwait 13\ntap FleetButton\ntap CeoButton");
   EXPECT_TRUE(game.finger().Sees("DealWonText"));
   Restart();
   EXPECT_FALSE(game.finger().Sees("DealLostText"));

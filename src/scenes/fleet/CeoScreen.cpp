@@ -108,7 +108,7 @@ Node Trip(CEOManager& ceo, CEOManagerUI& view) {
   Node(*bar->Find("FillArea")).Ground(kRaised, kRound);
   const Node countdown = Column({
       Heading("MeetingOnWayTitle").Bind(view.MeetingOnWayTitle),
-      Figure("CEO_MeetingTimeRemainingText").TextSize(140).Bind(view.CEO_MeetingTimeRemainingText),
+      Figure("CEO_MeetingTimeRemainingText").TextSize(124).Bind(view.CEO_MeetingTimeRemainingText),
   });
   const Node arrived = Column({
       Heading("", "The client is waiting"),
@@ -125,7 +125,7 @@ Node Trip(CEOManager& ceo, CEOManagerUI& view) {
                                  Popping(arrived).Hidden().Bind(view.StartComparisonBtn)}),
                           bar})
                         .Padding(48, 30)
-                        .Height(370),
+                        .Height(330),
                     Skills("CEOWallSkill-", view.CEO_WallSkillSetHolder, kText),
                     HowMeetingsGo(),
                 })
