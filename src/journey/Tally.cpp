@@ -194,7 +194,8 @@ std::optional<double> CalculationScript::TakeMultiplier(Multiplier which) {
       if (gamemanager::RewardManagerBonus() <= 0.1f) break;
       return OrignalManagersBonus = gamemanager::RewardManagerBonus();
     case Multiplier::Shareholders:
-      if (ShareholderFactor() <= 0.1) break;
+      // Below 1 the shareholders would shrink the reward.
+      if (ShareholderFactor() < 1) break;
       SetPreviousShareHoldersValue(ShareholderFactor());
       OrignalShareHolderBonus = static_cast<float>(PreviousShareHoldersValue());
       return PreviousShareHoldersValue();

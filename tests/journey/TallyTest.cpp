@@ -48,6 +48,27 @@ TEST_F(Tally, AddsThreeFiguresAndAppliesFourMultipliers) {
   EXPECT_NEAR(gamemanager::RewardStocks(), 0, 0.01);
 }
 
+TEST_F(Tally, AFewShareholdersDoNotShrinkIt) {
+  TravelToParis();
+  gamemanager::activeShareholders = 200;
+  gamemanager::ShareholderMultiplier = 0.001f;
+  Arrive();
+  game.Wait(6);
+  EXPECT_NEAR(Collect(), kParisTotal, 1);
+}
+
+TEST_F(Tally, TheLongestFiguresFitThePanel) {
+  TravelToParis();
+  gamemanager::SetRewardStocks(9.9999e47);
+  gamemanager::activeShareholders = 9e20;
+  Arrive();
+  for (int look = 0; look < 12; ++look) {
+    EXPECT_THAT(game.Overflowing(), testing::IsEmpty());
+    game.Wait(0.5);
+  }
+  EXPECT_EQ(gamemanager::RewardStocks(), 0);
+}
+
 TEST_F(Tally, TheRateForAKilometreRisesAt50And1000) {
   const std::tuple<float, const char*, double> cases[] = {
       {49.9f, "x $1k", 1e3}, {50, "x $25k", 25e3}, {999, "x $25k", 25e3}, {1000, "x $500k", 5e5}};

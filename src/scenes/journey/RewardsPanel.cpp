@@ -23,11 +23,18 @@ Node FigureRow(const std::string& name, std::string_view icon, Ref<Label>& count
   return Row({
                  Icon(icon, 76).Tint(kText),
                  Column(
-                     {Title(name).Left(), Heading(name + "Count").TextSize(58).Left().Bind(count)})
+                     {Title(name).Left(),
+                      Heading(name + "Count").TextSize(58).Left().Wrapped().Height(88).Bind(count)})
                      .Gap(0)
                      .Width(Fill(0.9)),
                  Text(name + "Rate").Width(190).Bind(rate),
-                 Heading(name + "Money").TextSize(58).Right().Width(Fill(1.15)).Bind(money),
+                 Heading(name + "Money")
+                     .TextSize(58)
+                     .Right()
+                     .Wrapped()
+                     .Height(110)
+                     .Width(Fill(1.15))
+                     .Bind(money),
              })
       .Height(168)
       .Padding(30, 0)
