@@ -118,7 +118,7 @@ void OnlineServicesScript::OnSavedGameDataRead(ServiceStatus status,
   if (!Succeeded(status)) return FailSignIn("Error Loading: " + ServiceStatusName(status));
   if (!bytes) {
     LogTxt("Save Data null");
-    return FinishSignIn();
+    return LeaveSignInScreen("Icons/cloud", "Signed in. No cloud copy yet");
   }
   SaveSystem::encryptedDataToSaveToCloud = downloaded = *bytes;
   gamemanager::CompareCloudDataAndLocalData();

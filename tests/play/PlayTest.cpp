@@ -3,6 +3,7 @@
 //
 //   #! relaunch SECONDS    quit, stay away that long, and start again
 //   #! save NAME [SECONDS] start again from tests/saves/NAME.json, saved that long ago
+//   #! device NAME PLAYER  quit, and start on another device of the same game services
 
 #include <gmock/gmock.h>
 
@@ -30,6 +31,9 @@ void Direct(TestGame& game, const std::vector<std::string>& words) {
     game.host.clock->Advance(ParseDouble(words.at(2)).value());
   } else if (words.at(1) == "save") {
     game.PutSave(words.at(2), words.size() > 3 ? ParseDouble(words[3]).value() : 0);
+  } else if (words.at(1) == "device") {
+    game.SwitchDevice(words.at(2));
+    game.player = words.at(3);
   } else {
     throw std::runtime_error("unknown direction " + words.at(1));
   }

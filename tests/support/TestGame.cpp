@@ -20,7 +20,7 @@ TestGame::~TestGame() { Kill(); }
 
 void TestGame::Start(const std::function<void(Engine&)>& addScenes) {
   Kill();
-  host.services = std::make_shared<LocalGameServices>(servicesFile, player, folder_.path);
+  host.services = std::make_shared<LocalGameServices>(servicesFile, player, device_);
   host.videos = std::make_shared<LocalVideos>();
   engine_ = std::make_unique<Engine>(host);
   driver_ = std::make_unique<Driver>(*engine_, 1);
@@ -70,6 +70,12 @@ void TestGame::Relaunch(double secondsAway) {
   Quit();
   host.clock->Advance(secondsAway);
   Launch();
+}
+
+void TestGame::SwitchDevice(const std::string& name) {
+  Quit();
+  filesOfOtherDevices_[std::exchange(device_, name)] = storage->files;
+  storage->files = filesOfOtherDevices_[name];
 }
 
 void TestGame::Do(const std::string& script) {

@@ -12,7 +12,6 @@ namespace rv {
 /// One device: the real game, headless, with its files in memory and a clock that starts on
 /// 1 January 2027. The test fails if the game faults or misses a resource.
 class TestGame {
-  /// Its path tells this device from others.
   TemporaryFolder folder_;
 
  public:
@@ -38,6 +37,8 @@ class TestGame {
   void Kill();
   /// Quits if it is running, moves the clock on, and launches again.
   void Relaunch(double secondsAway = 0);
+  /// Quits, and takes up the files of another device; the one that a test begins with is "first".
+  void SwitchDevice(const std::string& name);
 
   /// Runs driver commands, one a line, and throws at the first that fails.
   void Do(const std::string& script);
@@ -53,7 +54,7 @@ class TestGame {
   std::shared_ptr<MemoryStorage> storage = std::make_shared<MemoryStorage>();
   /// What each launch is handed.
   Host host;
-  /// Devices that are given the same file share their game services.
+  /// The game services, which all the devices share.
   std::string servicesFile = folder_.path + "/services.db";
   std::string player = "Ada";
   /// Runs at each launch, before the first scene is built.
@@ -62,6 +63,8 @@ class TestGame {
  private:
   void Start(const std::function<void(Engine&)>& addScenes);
 
+  std::string device_ = "first";
+  std::map<std::string, std::map<std::string, std::string>> filesOfOtherDevices_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<Driver> driver_;
 };

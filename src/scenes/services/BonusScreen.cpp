@@ -82,8 +82,9 @@ Node DayTile(BonusView& view, int day) {
   const Node tick = Node("", {Icon("check", 72).Tint(kInk)}).Size(112).Ground(kCanDo, kRound);
   const Node claimed =
       Node("Claimed", {tick}).Floating(0.5, 0.5).Ground(kInk.WithAlpha(0.66), kCorner);
-  const Node tile = Card({today, Caption("", Format("Day {}", day + 1)).TextColor(kBrass),
-                          Art("Picture"), Amount(), claimed});
+  const Node tile =
+      Card({today, Caption("", Format("Day {}", day + 1)).TextFont(Font::Bold).TextColor(kText),
+            Art("Picture"), Amount(), claimed});
   view.days.emplace_back(&*tile);
   return tile.Named(Format("Day{}", day + 1)).Height(Fill()).Padding(14).Gap(4);
 }
@@ -132,7 +133,7 @@ Node Contents(BonusView& view) {
 void AddBadge(BonusView& view) {
   const Ref<Object> button = Object::FindAnywhere("BonusButton");
   if (!button) return;
-  const Node badge = Badge("BonusBadge");
+  const Node badge = Badge("BonusBadge").Floating(0.5, 0, {46, 0});
   Node(*button).Holding({badge});
   view.CallEvery("Badge", 0, 0.5, [&view, badge] {
     badge->SetActive(view.daily->CanClaim() || view.timed->CanClaim());

@@ -31,19 +31,34 @@ Object& RankRow() {
                          .Edge(kBrassEdge, 4);
   const Node ownMark =
       Node("OwnMark").Floating(0.5, 0.5).Ground(kCanDo.WithAlpha(0.16), kCorner).Edge(kCanDo, 4);
-  return *Row({ownMark, place, Text("name").TextFont(Font::Bold).Left(),
-               Icon("trophy").Named("Trophy"),
+  return *Row({ownMark, place, Icon("trophy").Named("Trophy"),
+               Text("name").TextFont(Font::Bold).Left(),
                Heading("Value").TextSize(46).TextColor(kBrass).Right().Width(480)})
               .Height(120)
               .Padding(24, 0)
               .Ground(kRaised, kCorner);
 }
 
+/// Three engines in a row, and a word on who takes part.
+Node Race() {
+  const auto engine = [](const char* name) {
+    return Art("", std::string("Images/FleetPanel/") + name);
+  };
+  return Column({Row({engine("TrainFleet1"), engine("TrainFleet3"), engine("TrainFleet5")})
+                     .Height(180)
+                     .Gap(0),
+                 Caption("", "Every player who signs in on this computer is ranked here.")})
+      .Gap(12)
+      .Padding(12);
+}
+
 Node RankRows(std::string name, OnlineServicesScript::RankList& list, const Nodes& hint) {
   const Node rows = Column({}).Named("Rows").Gap(12).Bind(list.rows);
   const Node empty =
       Column({Icon("trophy", 170)}).Holding(hint).Padding(60, 0).Bind(list.emptyHint);
-  return Stack({ScrollList(std::move(name), rows), empty}).Padding(16).Ground(kInk, kCorner);
+  return Well({Stack({ScrollList(std::move(name), rows), empty}), Race()})
+      .Padding(16)
+      .Height(Fill());
 }
 
 void OpenSignIn() {
@@ -85,7 +100,7 @@ Node LeaderboardScreen(Object& manager) {
                                .Gap(6)});
   const Node ranks =
       RankRows("AllRanks", services.allRanks, {Caption("", "Fetching the ranks...")});
-  return Dialog("LeaderboardScreen", "Leaderboard", close, {header, ranks.Height(1500)})
+  return Dialog("LeaderboardScreen", "Leaderboard", close, {header, ranks.Height(1240)})
       .Bind(services.leaderboardPanel);
 }
 

@@ -39,7 +39,7 @@ constexpr Layer kLayers[] = {{"Images/Parallax/sets/Lake/Peaks", kRail - 980, 0.
 class Film : public Widget {
  public:
   void Draw(Painter& painter, const Rect& area) override {
-    painter.Fill({0, 0, area.w, kRail}, Color::Rgb(0x2F5F88), Color::Rgb(0xF6DEBA));
+    painter.Fill({0, 0, area.w, kRail}, Color::Rgb(0x24568A), Color::Rgb(0xC4F0FF));
     Sprite(painter, "Images/World/Sun", {1100, 1000 - 30 * seconds}, 1.2);
     Sprite(painter, "Images/World/Cloud1", {380 - 30 * seconds, 860});
     Sprite(painter, "Images/World/Birds", {500 + 90 * seconds, 740});

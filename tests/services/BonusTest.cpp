@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include "core/gamemanager.h"
+#include "journey/CalculationScript.h"
+#include "services/DailyRewards.h"
+#include "services/TimedRewards.h"
+#include "support/TestGame.h"
+
+namespace rv {
+namespace {
+
+constexpr double kDay = 86400;
+
+class Bonus : public testing::Test {
+ protected:
+  Bonus() {
+    game.LaunchFrom("fresh");
+    Open();
+  }
+
+  void Open() { game.Do("wait 0.5\ntap BonusButton\nwait 0.5"); }
+  /// Ends the game with no chance to save.
+  void ComeBackAfter(double seconds) {
+    game.Kill();
+    game.Relaunch(seconds);
+    Open();
+  }
+  bool CanTap(const std::string& target) { return game.finger().CanTap(target); }
+
+  TestGame game;
+};
+
+TEST_F(Bonus, NeitherAKillNorAClockSetBackPaysADayTwice) {
+  game.Tap("ClaimDailyButton");
+  for (const double seconds : {0.0, -2 * kDay, 2 * kDay}) {
+    ComeBackAfter(seconds);
+    EXPECT_FALSE(CanTap("ClaimDailyButton")) << seconds;
+    EXPECT_EQ(gamemanager::currentBalance, 13'000);
+  }
+  ComeBackAfter(kDay);
+  EXPECT_EQ(game.Read("ClaimDailyButtonText"), "Claim day 2");
+}
+
+TEST_F(Bonus, AWeekPaysEachDayOnceAndThenStartsAgain) {
+  for (int day = 1; day <= DailyRewards::kDays; ++day) {
+    game.Tap("ClaimDailyButton");
+    EXPECT_EQ(gamemanager::DailyRewardsObj->DaysClaimed(), day);
+    // Missing a day loses nothing.
+    game.host.clock->Advance(day == 3 ? 5 * kDay : kDay);
+    game.Wait(0.5);
+  }
+  EXPECT_EQ(gamemanager::Calculations->EnergyPoolStorage, 40 + 80 + 200);
+  EXPECT_EQ(gamemanager::StockOf("gold"), 5 + 5);
+  EXPECT_EQ(game.Read("ClaimDailyButtonText"), "Claim day 1");
+  game.Tap("ClaimDailyButton");
+  EXPECT_EQ(gamemanager::DailyRewardsObj->DaysClaimed(), 1);
+  EXPECT_FALSE(CanTap("ClaimDailyButton"));
+}
+
+TEST_F(Bonus, OneGiftIsPaidAsShownAndAllWaitForTheCooldown) {
+  const Reward goods = gamemanager::TimedRewardsObj->rewards.at(1);
+  EXPECT_EQ(game.Read("GiftCrafts/Amount"), goods.Text());
+  game.Tap("TakeCrafts");
+  for (const double seconds : {0.0, -kDay, kDay + TimedRewards::kCooldownSeconds - 60}) {
+    ComeBackAfter(seconds);
+    EXPECT_FALSE(CanTap("TakeCash") || CanTap("TakeCrafts") || CanTap("TakeEnergy")) << seconds;
+    EXPECT_EQ(gamemanager::StockOf(goods.materialName), goods.reward);
+  }
+  ComeBackAfter(60);
+  const double cash = gamemanager::TimedRewardsObj->rewards.at(0).reward;
+  game.Tap("TakeCash");
+  EXPECT_EQ(gamemanager::currentBalance, 1000 + cash);
+}
+
+}  // namespace
+}  // namespace rv
