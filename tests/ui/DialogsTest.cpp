@@ -126,7 +126,7 @@ TEST_F(DialogsTest, TheTermsAreOfferedOnlyWithAnAddress) {
   EXPECT_FALSE(Sees("TermsButton"));
   std::string opened;
   game.host.settings.values["termsUrl"] = "https://example.com/terms";
-  game.host.openWebPage = [&opened](const std::string& address) { opened = address; };
+  game.host.browser = [&opened](const std::string& address) { opened = address; };
   game.Relaunch();
   game.Do("tap MenuButton\ntap TermsButton");
   EXPECT_EQ(opened, "https://example.com/terms");
