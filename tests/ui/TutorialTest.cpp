@@ -56,7 +56,7 @@ class TutorialTest : public testing::Test {
     const bool stocksWanted = finger.Sees("OpenStocksArrow") || finger.Sees("CloseStocksArrow");
     const bool acted = TryTap("ReminderCloseButton") || TryTap("ContinueButton") ||
                        TryTap("OkBtn") || TryTap("DepartButton") || TryTap("StationSelectorBtn") ||
-                       TryTap("Car_Steel") || (stocksWanted && TryTap("StockButton")) ||
+                       TryTap("CarTile_steel") || (stocksWanted && TryTap("StockButton")) ||
                        TapCarUnderArrow();
     if (!acted) game.Wait(0.5);
   }
