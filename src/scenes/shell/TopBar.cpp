@@ -47,7 +47,8 @@ Node Money(UIManager& ui, CalculationScript& journey) {
       .Gap(0);
 }
 
-Node TipLine(UIManager& ui) {
+/// The first tip speaks of buying, so it waits until the train has left its first station.
+Node TipLine(UIManager& ui, Ref<TutorialManager> tutorial) {
   const Node text = Text("TipText").TextSize(38).Width(Fit()).Bind(ui.TipText);
   return Row({Icon("info", 44), text})
       .Named("TipLine")
@@ -56,7 +57,9 @@ Node TipLine(UIManager& ui) {
       .Padding({18, 0, 28, 0})
       .Ground(kInk.WithAlpha(0.78), kRound)
       .Floating(0.5, 1, {0, 80})
-      .With<ShownWhile>([&ui] { return !ui.TipText->text.empty(); });
+      .With<ShownWhile>([&ui, tutorial] {
+        return !ui.TipText->text.empty() && !tutorial->IsInPhase(TutorialPhase::SelectDestination);
+      });
 }
 
 }  // namespace
@@ -71,7 +74,7 @@ Node TopBar(Object& manager) {
                  // The margin keeps the balance near the middle.
                  LockedByTutorial(manager, menu).Margin({110, 0, 0, 0}),
                  Node().Height(6).Floating(0.5, 1).Ground(kBrassEdge),
-                 TipLine(ui),
+                 TipLine(ui, manager.Get<TutorialManager>()),
              })
       .Named("TopBar")
       .Height(kTopBarHeight)

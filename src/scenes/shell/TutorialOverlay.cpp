@@ -12,8 +12,8 @@ using State = UIManager::State;
 
 namespace {
 
-constexpr double kAvatar = 290;
-constexpr double kCardHeight = 270;
+constexpr double kAvatar = 330;
+constexpr double kCardHeight = 276;
 constexpr Vec2 kPointer{144, 180};
 
 /// Keeps its object's foot on the top edge of the control that the player needs next.
@@ -26,7 +26,9 @@ class PointsAt : public Widget {
   void OnArranged() override {
     if (!control_ || control_->name != target_()) control_ = Object::FindAnywhere(target_());
     const Rect rect = CanvasRect(*control_);
-    Owner().position = {rect.Centre().x - kPointer.x / 2, rect.y - kPointer.y + 20};
+    // Over a wide control it keeps to one side, clear of what is written above.
+    const double x = std::max(rect.Centre().x, rect.Right() - 1.2 * kPointer.x);
+    Owner().position = {x - kPointer.x / 2, rect.y - kPointer.y + 20};
   }
 
  private:
@@ -63,7 +65,7 @@ Node SpeechBox(std::string name, Ref<TutorialManager> tutorial) {
   const Node card =
       Stack({
                 Text("TutorialText")
-                    .TextSize(50)
+                    .TextSize(54)
                     .TextColor(kInk)
                     .Wrapped()
                     .Align(0, 0)
@@ -98,7 +100,7 @@ Node TutorialOverlay(Object& manager) {
   const Nodes boxes = {
       SpeechBox("TutorialBoxTop", tutorial)
           .Anchor(0.5, 0)
-          .Margin({32, 290, 32, 0})
+          .Margin({32, 256, 32, 0})
           .Bind(ui.TutorialBoxTop),
       SpeechBox("TutorialBoxBottom", tutorial)
           .Anchor(0.5, 1)
