@@ -195,9 +195,7 @@ void UIManager::CloseEnergyReminder() {
 
 void UIManager::ReminderOfficeBtnClicked() {
   ReminderManager::instance->CloseReminderInstantly();
-  const Button& button = *companySwitchButton->GetInChildren<Button>();
-  button.onPointerUp.Raise();
-  button.onClick.Raise();
+  companySwitchButton->Get<Button>()->onPointerUp.Raise();
 }
 
 }  // namespace rv

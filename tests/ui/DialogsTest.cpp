@@ -89,7 +89,7 @@ TEST_F(DialogsTest, HelpRevealsEveryPointOfEveryPageAndThenCloses) {
         EXPECT_EQ(Sees(Format("HelpPage{}/Point{}", page, point)), point <= shown);
       }
       EXPECT_THAT(game.Overflowing(), IsEmpty());
-      game.Tap("HelpPanel/NextButton");
+      game.Tap("NextButton");
     }
   }
   EXPECT_FALSE(Sees("HelpPanel"));

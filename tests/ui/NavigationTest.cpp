@@ -134,7 +134,7 @@ TEST_F(NavigationTest, StationButtonsWorkOnlyWhileTheTrainStandsEvenAfterARestar
   game.Relaunch(3600);
   game.Wait(1);
   if (Sees("ContinueButton")) game.Tap("ContinueButton");
-  game.Tap("CollectButton");
+  game.Do("wait 15\ntap CollectButton");
   game.Relaunch();
   game.Wait(0.1);
   EXPECT_TRUE(game.finger().CanTap("StationSelectorBtn"));
@@ -168,7 +168,7 @@ TEST_F(NavigationTest, AnArrivalBehindTheWelcomeBackScreenIsOfferedWhenThatClose
   EXPECT_EQ(game.Read("IdleProfitsText"),
             gamemanager::FormatNumber(gamemanager::idleProfitsForDisplay));
   EXPECT_FALSE(Sees("CollectButton"));
-  game.Tap("LoadGamePanel/CloseButton");
+  game.Do("tap CloseButton\nwait 15");
   EXPECT_TRUE(game.finger().CanTap("CollectButton"));
 }
 

@@ -95,7 +95,6 @@ Node Page(std::string name, Node content, Ref<Object>& field) {
 
 Node CompanyScreen(Object& manager) {
   UIManager& ui = *manager.Get<UIManager>();
-  ui.companySwitchButton = Object::FindAnywhere("CompanyButton");
   const Node pages = Stack({
       Page("ValuesView", ValuesPage(ui), ui.Company_ValuesViewPanel),
       Page("SharesView", SharesPage(ui), ui.Company_SharesViewPanel),

@@ -10,8 +10,8 @@ constexpr HelpTopic kTopics[] = {
         "Each car pays whenever its bar runs through. At a station all work rests, so keep "
         "rolling: the train earns even while you are away."},
        {"SelectedCarImages/Car_steel", "Tap a car to level it up",
-        "Levels raise its pay and shorten its cycle. The Buy x button sets how many one tap buys. "
-        "The pale car at the end is the next to buy."},
+        "Levels raise its pay and shorten its cycle. The x1 button sets how many one tap buys. "
+        "The dark car at the end is the next to buy."},
        {"ManagerImages/Greta_Second", "Managers and upgrades",
         "Upgrades cost money, and manager levels cost energy. Both multiply what a car earns."}}}},
     {"The journey",

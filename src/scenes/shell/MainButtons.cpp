@@ -12,7 +12,7 @@ using namespace theme;
 
 namespace {
 
-constexpr double kSideTop = 322;
+constexpr double kSideTop = 256;
 constexpr double kSideWidth = 210;
 constexpr double kStationRowTop = 1480;
 
@@ -26,12 +26,12 @@ Node Tag(std::string name, std::string word) {
 
 /// A disc with a word on a plate across its foot.
 Node SideButton(const std::string& name, std::string word, Node face) {
-  const Node disc = Stack({face}).Size(124).Ground(kRaised, kPanel, kRound).Edge(kBrassEdge, 5);
+  const Node disc = Stack({face}).Size(128).Ground(kRaised, kPanel, kRound).Edge(kBrassEdge, 5);
   const Node plate = Stack({Tag(name + "Text", std::move(word))})
                          .Size(Fit())
                          .Ground(kInk, kRound)
                          .Edge(kBrassEdge, 2);
-  return Node(name, {disc.Anchor(0.5, 0), plate.Anchor(0.5, 1)}).Height(146).With<Button>();
+  return Node(name, {disc.Anchor(0.5, 0), plate.Anchor(0.5, 1)}).Size(128, 152).With<Button>();
 }
 
 Node ScreenButton(Object& manager, const std::string& name, std::string word, std::string_view icon,
@@ -42,14 +42,17 @@ Node ScreenButton(Object& manager, const std::string& name, std::string word, st
 }
 
 Node MultiplierButton(UIManager& ui) {
-  const Node number = Heading("MultiplierText", "1").TextSize(46).TextColor(kBrass).Width(104);
-  return SideButton("MultiplierButton", "Buy x",
-                    number.Margin({0, 0, 0, 12}).Bind(ui.MultiplierText))
-      .OnClick(ui, &UIManager::OnClickMultiplierButton);
+  const Node times = Text("", "x").TextFont(Font::Bold).TextSize(34).TextColor(kBrass).Width(Fit());
+  const Node number = Heading("MultiplierText", "1").TextSize(44).TextColor(kBrass).Width(Fit());
+  const Node face = Row({times, number.Bind(ui.MultiplierText)}).Gap(2).Justify(0.5);
+  return SideButton("MultiplierButton", "Buy", face.Margin({0, 0, 0, 12})).OnClick([&ui, times] {
+    ui.OnClickMultiplierButton();
+    times->SetActive(UIManager::CurrentBuyMultiplierIndex >= 0);
+  });
 }
 
 Node Side(double x, const Nodes& buttons) {
-  return Column(buttons).Width(kSideWidth).Gap(8).Anchor(x, 0).Margin({12, kSideTop, 12, 0});
+  return Column(buttons).Width(kSideWidth).Gap(20).Anchor(x, 0).Margin({12, kSideTop, 12, 0});
 }
 
 /// They make way for the tutorial's box.
@@ -58,7 +61,7 @@ Node SideButtons(Object& manager) {
   const Nodes left = {
       MultiplierButton(*manager.Get<UIManager>()),
       ScreenButton(manager, "BonusButton", "Bonus", "gift", &UIManager::onClickBonus),
-      VideoButton("EnergyVideoButton", false).Margin({0, 12, 0, 0}),
+      VideoButton("EnergyVideoButton", false),
   };
   const Nodes right = {
       ScreenButton(manager, "ManagersButton", "Managers", "manager", &UIManager::onClickManager),

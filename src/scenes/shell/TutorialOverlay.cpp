@@ -44,9 +44,22 @@ Node Arrow(std::string name, std::function<std::string()> target) {
       .With<TweenAnimation>(Bob(44, 0.9));
 }
 
+Node Paper(Node node) {
+  return node.Ground(Color::Rgb(0xFFF6E2), Color::Rgb(0xF1DDB6), 40).Edge(kBrassEdge, 7);
+}
+
 std::string NextDepartureControl() {
   if (UIManager::CurrentState == State::StationSelector) return "DepartButton";
   return UIManager::CurrentState == State::Main ? "StationSelectorBtn" : "";
+}
+
+/// No line of the script asks for this step.
+Node CloseHint() {
+  const Node words = Text("", "Tap Stocks again to close it").TextSize(50).TextColor(kInk);
+  return Paper(Stack({words.Width(Fit())}))
+      .Size(Fit(), 120)
+      .Padding(44, 0)
+      .Floating(0, 0, {kPointer.x + 12, 0});
 }
 
 Node NamePlate(Ref<TutorialManager> tutorial, TutorialSpeaker speaker, std::string name,
@@ -78,11 +91,9 @@ Node SpeechBox(std::string name, Ref<TutorialManager> tutorial) {
                     .Setup<Animator>([](Animator& animator) { animator.OnActive(PopIn()); }),
             })
           .Height(kCardHeight)
-          .Padding({48, 48, 40, 30})
-          .Ground(Color::Rgb(0xFFF6E2), Color::Rgb(0xF1DDB6), 40)
-          .Edge(kBrassEdge, 7);
+          .Padding({48, 48, 40, 30});
   const Node avatar = Art("Avatar").Size(kAvatar).Anchor(0, 1).Margin({36, 0, 0, -6});
-  const Node box = Column({avatar, card}).Named(std::move(name)).Gap(0).Hidden();
+  const Node box = Column({avatar, Paper(card)}).Named(std::move(name)).Gap(0).Hidden();
   return box.Setup<Entrance>([&](Entrance& entrance) { entrance.sliding = &*box; });
 }
 
@@ -104,14 +115,16 @@ Node TutorialOverlay(Object& manager) {
           .Bind(ui.TutorialBoxTop),
       SpeechBox("TutorialBoxBottom", tutorial)
           .Anchor(0.5, 1)
-          .Margin({32, 0, 32, 130})
+          .Margin({32, 0, 32, 340})
           .Bind(ui.TutorialBoxBottom),
   };
   const Nodes parts = {
       Stack(boxes).With<ShownWhile>([&ui] { return BoxHasRoom(ui); }),
       Arrow("DepartArrow", NextDepartureControl).Bind(tutorial->Arrow_DepartStationButton),
       Arrow("OpenStocksArrow", stocks).Bind(tutorial->Arrow_OpenStockPanelButton),
-      Arrow("CloseStocksArrow", stocks).Bind(tutorial->Arrow_CloseStockPanelButton),
+      Arrow("CloseStocksArrow", stocks)
+          .Holding({CloseHint()})
+          .Bind(tutorial->Arrow_CloseStockPanelButton),
   };
   return Node("TutorialsPanel", parts).Bind(ui.TutorialsPanel);
 }
