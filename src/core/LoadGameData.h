@@ -40,7 +40,6 @@ class LoadGameData : public Component {
   Ref<Object> factoryIconPanel;
   /// Found at the start by its name, "StoreUpgradesListPanel".
   Ref<Object> storesUpgradePanel;
-  Ref<Object> factoriesUpgradePanel;
   Ref<Object> SellerPanel;
   Ref<Object> CarSelectorPanel;
   /// The number of factory upgrades built.

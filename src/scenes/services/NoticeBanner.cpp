@@ -28,7 +28,7 @@ Node NoticeBanner(Object&) {
            Column({Heading("NoticeHeadline").TextColor(kBrass).Left().Bind(notice.headlineText),
                    Caption("NoticeDetail").TextColor(kText).Left().Bind(notice.detailText)})
                .Gap(2)})
-      .Width(1080)
+      .Width(1000)
       .Gap(32)
       .Padding(36, 24)
       .Ground(kRaised, kInk, 40)

@@ -47,7 +47,7 @@ Node Race() {
   return Column({Row({engine("TrainFleet1"), engine("TrainFleet3"), engine("TrainFleet5")})
                      .Height(180)
                      .Gap(0),
-                 Caption("", "Every player who signs in on this computer is ranked here.")})
+                 Caption("", "These ranks are local: they list the players who sign in here.")})
       .Gap(12)
       .Padding(12);
 }
