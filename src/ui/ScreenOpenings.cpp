@@ -46,6 +46,7 @@ void UIManager::onShowManagers() {
   ManagerPanel->SetActive(true);
   UpdateManagerBonus();
   gamemanager::CheckCompanyValue();
+  UpdateUI();
 }
 
 void UIManager::onShowUpgrades() {

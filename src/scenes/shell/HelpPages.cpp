@@ -10,19 +10,20 @@ using namespace theme;
 
 namespace {
 
+constexpr double kSceneHeight = 520;
+constexpr double kTitleHeight = 100;
 constexpr double kPointHeight = 310;
 
 Node Illustration(const HelpTopic& topic) {
-  const Node row = Row({}).Height(Fit()).Gap(12).Anchor(0.5, 1);
-  const double height = topic.scene[1] ? 0 : 460;
-  for (const char* path : topic.scene) {
-    if (path)
-      row.Holding({Art("", path).Height(height > 0 ? Length(height) : Fit()).Anchor(0.5, 1)});
-  }
+  const Node row = Row({}).Gap(16).Anchor(0.5, topic.outdoors ? 1 : 0.5);
+  const Length height = topic.scene.size() == 1 ? Length(472) : Fit();
+  for (const char* path : topic.scene) row.Holding({Art("", path).Height(height).Anchor(0.5, 1)});
+  if (!topic.outdoors) return Stack({row}).Height(kSceneHeight).Padding(kGap).Ground(kInk, kCorner);
+
   const Node ground = Node().Height(40).Floating(0.5, 1).Ground(Color::Rgb(0x4B4038), 14);
   return Stack({Art("", "Images/World/Cloud2").Size(320, 130).Anchor(0.08, 0.08),
                 Art("", "Images/World/Cloud4").Size(240, 100).Anchor(0.92, 0.2), ground, row})
-      .Height(520)
+      .Height(kSceneHeight)
       .Padding({24, 0, 24, 40})
       .Ground(Color::Rgb(0x5C93B5), Color::Rgb(0xD8DDC0), kCorner);
 }
@@ -67,7 +68,7 @@ Node Page(std::size_t index, Slot& slot) {
       Places(topic),
       Illustration(topic),
       Row({Heading("PageTitle", topic.title).TextSize(kTitleText).Left(), Dots(index)})
-          .Height(100)
+          .Height(kTitleHeight)
           .Padding(12, 0),
   });
   const auto add = [&](Node element) {
@@ -77,7 +78,8 @@ Node Page(std::size_t index, Slot& slot) {
   int number = 0;
   for (const HelpPoint& point : topic.points) add(Point(point, ++number));
   add(Node().Height(0));
-  return page.Named(Format("HelpPage{}", index + 1)).Height(620 + kGap + 3 * (kPointHeight + kGap));
+  return page.Named(Format("HelpPage{}", index + 1))
+      .Height(kSceneHeight + kTitleHeight + kGap + 3 * (kPointHeight + kGap));
 }
 
 }  // namespace

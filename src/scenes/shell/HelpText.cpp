@@ -3,7 +3,7 @@
 namespace rv {
 namespace {
 
-constexpr HelpTopic kTopics[] = {
+const HelpTopic kTopics[] = {
     {"Your train",
      {"SelectedCarImages/Car_wood", "SelectedCarImages/Car_coal", "SelectedCarImages/Car_GoldNew"},
      {{{"Images/Coins", "Cars earn on the move",
@@ -23,8 +23,8 @@ constexpr HelpTopic kTopics[] = {
         "Fill the tank from your energy bank, then open the throttle. The train runs faster and "
         "earns more, until the tank is dry."},
        {"Images/Coins", "Every arrival pays",
-        "Distance, car levels and stocked goods are added up and multiplied. Let the count finish "
-        "before you collect."}}}},
+        "Distance, car levels and stocked goods are added up and multiplied. The stronger the "
+        "train, the bigger the reward."}}}},
     {"Goods and factories",
      {"Images/FactoryImages/Plastics", "Images/FactoryImages/Robots"},
      {{{"Images/Crates", "Stock what you carry",
@@ -35,7 +35,8 @@ constexpr HelpTopic kTopics[] = {
         "leads all the way to androids."},
        {"Trade_Images/gold", "Sell at the market",
         "Prices change with every stop. A station that you have bought, for 100 energy, offers "
-        "better ones."}}}},
+        "better ones."}}},
+     false},
     {"Contracts",
      {"Images/Clients/Client2", "Images/Clients/Client5", "Images/Clients/Client8"},
      {{{"Images/Clients/Client1", "Take an order",
@@ -64,7 +65,8 @@ constexpr HelpTopic kTopics[] = {
         "Tactics, cunning, persuasion, barter and morale decide the deal. Levels and equipment "
         "raise them."},
        {"Images/CeoPanel/thumbUp", "Deals last",
-        "Every deal that is won raises the income of all your cars."}}}},
+        "Every deal that is won raises the income of all your cars."}}},
+     false},
     {"The company",
      {"Images/OfficeImages/Rome_Unlocked", "Images/OfficeImages/Moscow_Unlocked"},
      {{{"Images/OfficeImages/Office_Unlocked", "Offices lift the limit",
@@ -74,7 +76,8 @@ constexpr HelpTopic kTopics[] = {
         "rank."},
        {"Images/PlayerAvatar", "Sell shares, start stronger",
         "A sale takes your money, cars and offices, and multiplies your income for good. Wait for "
-        "a bonus of x2 or more."}}}},
+        "a bonus of x2 or more."}}},
+     false},
 };
 
 }  // namespace

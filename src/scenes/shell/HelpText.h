@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 namespace rv {
 
@@ -14,8 +15,10 @@ struct HelpPoint {
 struct HelpTopic {
   const char* title;
   /// Pictures that stand side by side at the head of the page.
-  std::array<const char*, 3> scene;
+  std::vector<const char*> scene;
   std::array<HelpPoint, 3> points;
+  /// The pictures stand under an open sky; off for those that bring their own background.
+  bool outdoors = true;
 };
 
 /// In the order in which a player meets them.
