@@ -29,6 +29,7 @@ class FactoryUpdater : public Component {
   // The unlock.
   Ref<Object> LockedGroup;
   Ref<Button> BuyButton;
+  Ref<Object> UnlockPlate;
   Ref<Label> ButtonText;
   Ref<Label> BuyButton_rawProductOneMinText;
   Ref<Label> BuyButton_rawProductTwoMinText;

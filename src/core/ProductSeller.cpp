@@ -54,6 +54,7 @@ void ProductSeller::RepeatMode() {
   perc = PercentageSelected / 100;
   SelectedQuantityText->text =
       PercentageSelected > 0 ? gamemanager::FormatNumber(SelectedValue()) : "$0.00";
+  SelectedQuantityText->color.a = PercentageSelected > 0 ? 1 : 0.45f;
   ProductQuantityText->text =
       gamemanager::FormatNumberForCrafts(productQuantity_ - productQuantity_ * perc);
   percentageSelectedText->text = FormatN(PercentageSelected, 0) + "%";

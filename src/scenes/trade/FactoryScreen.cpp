@@ -15,7 +15,7 @@ using namespace theme;
 namespace {
 
 /// The level cards and the unlock offer take turns in one place.
-constexpr double kOffersHeight = 330;
+constexpr double kOffersHeight = 440;
 
 Node Bold(std::string name, std::string text = "") {
   return Text(std::move(name), std::move(text)).TextFont(Font::Bold);
@@ -42,13 +42,13 @@ Node Status(FactoryUpdater& panel) {
     animator.OnBool("PauseStateAlert", Throb(1.15, 0.5), Rest());
   });
   return Stack({state.Bind(panel.PauseBtnStateText)})
-      .Ground(kClear, kCorner)
-      .Edge(kEdge)
+      .Ground(kClear, kRound)
       .Bind(panel.PauseBtnBlinkingImage);
 }
 
 Node ForSale(FactoryUpdater& panel) {
-  const Node hint = Caption("", "Bring the money and show the materials to open it.").Wrapped();
+  const Node hint =
+      Caption("", "Refines two goods into one that is worth more than both.").Wrapped();
   return Well({IconText("lock", Heading("", "For sale"), kBrass), hint})
       .Height(Fill())
       .Gap(10)
@@ -127,10 +127,16 @@ Node Cycle(FactoryUpdater& panel) {
       .Bind(panel.Slider_Group);
 }
 
-Node LevelCard(std::string title, Node level, const Nodes& effects, Node button) {
+Node LevelCard(std::string_view icon, std::string title, Node level, const Nodes& effects,
+               Node button) {
   const Node heading = Row({
+      Icon(icon, 48),
       Heading("", std::move(title)).TextSize(42).Left(),
-      level.TextSize(38).Size(Fit(), 54).Padding(22, 0).Ground(kInk, kRound).Edge(kBrassEdge),
+      Stack({level.TextSize(38)})
+          .Size(Fit(), 58)
+          .Padding(18, 0)
+          .Ground(kInk, kRound)
+          .Edge(kBrassEdge),
   });
   return Card({heading.Gap(8), Column(effects).Height(Fill()).Gap(0).Justify(0.5), button})
       .Height(Fill())
@@ -141,21 +147,21 @@ Node LevelCard(std::string title, Node level, const Nodes& effects, Node button)
 Node LevelCards(FactoryUpdater& panel) {
   const Node batches = Small("BatchMultiplier").Left().TextColor(kText);
   const Node factory = LevelCard(
-      "Factory", Bold("FactoryLevel").Bind(panel.FactoryLevelText),
+      "upgrade", "Factory", Bold("FactoryLevel").Bind(panel.FactoryLevelText),
       {Small("", "Doubles the batch").Left(),
        Row({Small("", "Now x").Width(Fit()), batches.Bind(panel.CurrentUpgradeMultiplierText)})
            .Gap(8)},
       GreenButton("UpgradeFactoryButton", "")
           .Bind(panel.UpgradeFactoryButton)
           .Bind(panel.UpgradeFactoryCostText));
-  const Node filler = LevelCard("Filler", Bold("FillerLevel").Bind(panel.FillerLevelText),
+  const Node filler = LevelCard("clock", "Filler", Bold("FillerLevel").Bind(panel.FillerLevelText),
                                 {Small("", "Works 5% faster").Left()},
                                 PlateButton("UpgradeFillerButton", "0", kEnergyFinish, "bolt")
                                     .Bind(panel.UpgradeFillerButton)
                                     .Bind(panel.UpgradeFillerCostText));
   const Node warning = Small("", "Undoes the filler's gain").Left().TextColor(kCannot);
   const Node workshops = LevelCard(
-      "Workshops", Bold("WorkshopCount").Bind(panel.WorkshopCountText),
+      "gear", "Workshops", Bold("WorkshopCount").Bind(panel.WorkshopCountText),
       {Small("").Left().Bind(panel.WorkshopOfferText), warning.Bind(panel.WorkshopWarning)},
       BrassButton("WorkshopButton", "")
           .Wrapped()
@@ -175,9 +181,9 @@ Node Requirement(Node picture, Node amount) {
 
 Node UnlockButton(FactoryUpdater& panel) {
   const Node title = Row({
-      Icon("lock", 64),
-      Heading("", "Unlock").Width(Fit()),
-      Heading("").Width(Fit()).TextColor(kBrass).Bind(panel.BuyButtonFactoryName),
+      Icon("lock", 64).Tint(kInk),
+      Heading("", "Unlock").Width(Fit()).TextColor(kInk),
+      Heading("").Width(Fit()).TextColor(kInk).Bind(panel.BuyButtonFactoryName),
   });
   const Node needs = Row({
       Requirement(Art("", "Images/Coins"), Bold("UnlockPrice").Bind(panel.ButtonText)),
@@ -186,11 +192,15 @@ Node UnlockButton(FactoryUpdater& panel) {
       Requirement(Art("RawProductTwoImage"),
                   Bold("SecondRequired").Bind(panel.BuyButton_rawProductTwoMinText)),
   });
-  const Node button = Column({title.Gap(16).Justify(0.5), needs.Height(140).Gap(16)});
-  return Raised(button.Named("UnlockButton").Height(Fill()), kSteelFinish)
-      .Padding(28)
+  Raised(title, kGreenFinish).Height(140).Gap(16).Justify(0.5).Bind(panel.UnlockPlate);
+  // Only the plate fades while it cannot be used: the colours of the needs say which is lacking.
+  return Card({Caption("", "Only the money is spent; the materials stay in stock"),
+               needs.Height(140).Gap(16), title})
+      .Named("UnlockButton")
+      .Height(Fill())
+      .Gap(20)
       .Justify(0.5)
-      .With<Button>()
+      .Setup<Button>([](Button& button) { button.dimsWhenUnusable = false; })
       .Sound("PowerUp46")
       .Bind(panel.BuyButton);
 }
@@ -208,9 +218,9 @@ Clip SwitchCanvas(bool on) {
 }
 
 Node IconPicture(UIFactory& icon) {
-  const Node padlock = Icon("lock", 60).Bind(icon.LockedImage);
-  const Node shade = Node().Ground(kInk.WithAlpha(0.62), kRound).Bind(icon.LockedShade);
-  return Art("").Size(132).Bind(icon.FactoryIconImage).Holding({shade, padlock});
+  const Node padlock = Icon("lock", 52).Anchor(1, 1).Bind(icon.LockedImage);
+  const Node shade = Node().Ground(kInk.WithAlpha(0.5), kRound).Bind(icon.LockedShade);
+  return Art("").Size(140).Bind(icon.FactoryIconImage).Holding({shade, padlock});
 }
 
 Object& FactoryIcon() {
@@ -234,14 +244,14 @@ Object& FactoryIcon() {
 Node FactoryScreen(Object& manager) {
   UIManager& ui = *manager.Get<UIManager>();
   FactoryUpdater& panel = *manager.Get<FactoryUpdater>();
-  const Node icons = Grid(6, 208).Gap(4).Bind(manager.Get<LoadGameData>()->factoryIconPanel);
+  const Node icons = Grid(6, 214).Gap(4).Bind(manager.Get<LoadGameData>()->factoryIconPanel);
   const Node offers = Stack({LevelCards(panel), UnlockButton(panel), Warning()});
   const Node screen =
       Screen("FactoryPanel", "Factories", [&ui] { ui.onClickFactory(); },
              {
                  Header(panel),
                  Recipe(panel),
-                 Column({Cycle(panel), offers.Height(Fill())}).Height(kOffersHeight + 60).Gap(16),
+                 Column({Cycle(panel), offers.Height(Fill())}).Height(kOffersHeight).Gap(16),
                  Well({ScrollList("FactoryList", icons)}).Height(Fill()).Padding(12),
              });
   // The factories live on their icons, so the screen stays active and only its canvas is switched.

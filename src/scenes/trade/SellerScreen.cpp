@@ -124,7 +124,7 @@ Node SelectionFrame(ProductSeller& seller) {
   return Node("SelectionFrame")
       .Ground(kBrass.WithAlpha(0.12), 22)
       .Edge(kBrass, 6)
-      .Holding({share.Size(100, 46).Anchor(0, 0).Ground(kBrass, 20)})
+      .Holding({Stack({share}).Size(100, 46).Anchor(0, 0).Ground(kBrass, 20)})
       .Floating(0.5, 0.5)
       .Hidden()
       .Bind(seller.SelectedGameObject)
