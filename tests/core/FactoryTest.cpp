@@ -188,6 +188,7 @@ TEST_F(FactoryTest, FiguresBeyondSinglePrecisionStayFiniteAndFitTheScreen) {
   game.Wait(2.3);
   EXPECT_TRUE(std::isfinite(First().CurrentUpgradeMultiplier()));
   EXPECT_THAT(Stock("plastics"), testing::AllOf(testing::Gt(1e38), testing::Lt(1e40)));
+  First().factoryCount = 425;
   game.Tap("FactoriesButton");
   for (const Ref<Factory>& factory : gamemanager::factoryList) {
     factory->SelectFactory();
