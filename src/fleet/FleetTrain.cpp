@@ -160,22 +160,13 @@ void FleetTrain::GetRewards() {
 }
 
 Routine FleetTrain::ClaimReward() {
-  while (LacksChests()) {
+  for (auto index = static_cast<int>(RewardChestList.size()); index < TrainRewardsCount; ++index) {
+    const int tier = FleetManager::RollChestTier(CurrentTicketType, TrainRewardsCount, index);
     chestSpawned = true;
     co_await Seconds(kSecondsBetweenChests);
-    SpawnNextChest();
+    FleetManager::InstantiateRewardChest(*this, tier);
   }
   Interface().UpdateFleetPanelRewardsUI(*this);
-}
-
-void FleetTrain::SpawnMissingChests() {
-  while (LacksChests()) SpawnNextChest();
-}
-
-void FleetTrain::SpawnNextChest() {
-  const int index = static_cast<int>(RewardChestList.size());
-  FleetManager::InstantiateRewardChest(
-      *this, FleetManager::RollChestTier(CurrentTicketType, TrainRewardsCount, index));
 }
 
 void FleetTrain::ChestClaimed() {

@@ -39,8 +39,6 @@ class FleetTrain : public Component {
 
   /// Makes whichever of the trip's chests do not exist yet, and shows them all.
   void GetRewards();
-  /// All at once, for a save that was taken while they were being made.
-  void SpawnMissingChests();
   void ChestClaimed();
   void ResetRewardProgress();
   /// Destroys the chests with their cards, and changes nothing else.
@@ -76,8 +74,6 @@ class FleetTrain : public Component {
   void OnStarted() override;
   void OnFrame() override;
   Routine ClaimReward();
-  bool LacksChests() const { return std::ssize(RewardChestList) < TrainRewardsCount; }
-  void SpawnNextChest();
   void AnnounceChange();
 
   double trainRewardTime_ = 0;
