@@ -155,9 +155,10 @@ double OfflineProfit(TestGame&) {
   store& car = FirstCar();
   car.managerUnlocked = car.StartTimer = true;
   car.ProcessorStopped = false;
-  SaveManager::LoadedData = std::make_shared<SaveManager>();
-  SaveManager::LoadedData->Multi = 1;
-  SaveManager::LoadedData->TrainTimeRemaining = 600;
+  const auto saved = std::make_shared<SaveManager>();
+  saved->Multi = 1;
+  saved->TrainTimeRemaining = 600;
+  SaveManager::LoadedData = saved;
   car.CalculateIdleProfit(300, 0);
   return gamemanager::idleprofits;
 }
