@@ -1,5 +1,6 @@
 #include "core/ProductSeller.h"
 #include "core/store.h"
+#include "core/storeupgrade.h"
 #include "fleet/CEOManager.h"
 #include "fleet/FleetFixture.h"
 #include "journey/Contracts.h"
@@ -128,6 +129,8 @@ struct Reader {
   double (*figure)(TestGame&);
 };
 
+void PrintTo(const Reader& reader, std::ostream* out) { *out << reader.bonus; }
+
 store& FirstCar() { return *gamemanager::storeList[0]; }
 
 double CarProfit(TestGame&) { return FirstCar().CalculateStoreProfit(); }
@@ -167,8 +170,9 @@ double EnergyBurnt(TestGame& game) {
   CalculationScript& journey = *gamemanager::Calculations;
   if (journey.TrainIsOnStation) {
     gamemanager::uiManagerObj->onShowMain();
-    game.Do("tap StationSelectorBtn\nwait 0.5\ntap DepartButton\nwait 12");
+    game.Do("tap StationSelectorBtn\nwait 0.5\ntap DepartButton\nwait 15");
     journey.SetEnergy(50);
+    game.Wait(0.1);
     game.finger().Slide(journey.EnergyMultiplier->Owner().name, 1.4f);
   }
   journey.SetEnergy(50);
@@ -180,6 +184,7 @@ double CompanyValue(TestGame&) { return gamemanager::CalculateCompanyValue(); }
 
 double UpgradePrice(TestGame&) {
   gamemanager::currentBalance = 1e9;
+  FirstCar().StoreUpgrade->upgradeCost = 1000;
   FirstCar().UpgradeStoreUpgrade();
   return 1e9 - gamemanager::currentBalance;
 }

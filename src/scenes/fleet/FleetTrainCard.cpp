@@ -46,7 +46,7 @@ Node Identity(UIFleetTrain& view) {
 }
 
 Node TripLengths(FleetTrain& train, UIFleetTrain& view) {
-  const Node row = Row({}).Named("TripLengths").Gap(16).Bind(view.TimeDurationSelectionPanel);
+  const Node row = Row({}).Gap(16).Bind(view.TimeDurationSelectionPanel);
   for (const int hours : {2, 6, 10}) {
     const Node button = Node(Format("Hours{}", hours), {Heading("", Format("{} h", hours))})
                             .Height(140)
