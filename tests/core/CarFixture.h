@@ -8,6 +8,7 @@
 #include "core/storeupgrade.h"
 #include "fleet/FleetManager.h"
 #include "journey/CalculationScript.h"
+#include "platform/base/Strings.h"
 #include "support/TestGame.h"
 
 namespace rv {
@@ -17,7 +18,7 @@ class CarFixture : public testing::Test {
  protected:
   void SetUp() override {
     game.prepare = [](Engine&) {
-      Resources::Current().ReplaceText("GameData/GameData", GameData());
+      Resources::Current().ReplaceText("GameData/Railvault", GameData());
     };
     game.LaunchPastTutorial();
     game.Do("tap StationSelectorBtn\nwait 0.5\ntap DepartButton\nwait 1.5");
@@ -48,7 +49,7 @@ class CarFixture : public testing::Test {
  private:
   /// A later child of an element overrides an earlier one.
   static std::string GameData() {
-    std::string data = Resources::Current().FindText("GameData/GameData").value();
+    std::string data = Resources::Current().FindText("GameData/Railvault").value();
     std::size_t end = 0;
     for (const char* flatPrice : {"100", "5000"}) {
       const std::string figures = Format(
