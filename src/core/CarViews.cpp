@@ -74,6 +74,7 @@ void gamemanager::updateUpgradesHolder() {
     holder->Find("NoCarText")->SetActive(!car.storeUnlocked);
     holder->Find<Image>("CarImage")->picture = car.StoreUI->BuyButtonNormalImage;
     holder->Find<Label>("StoreNameText")->text = car.storeName;
+    holder->Find<Label>("NoCarText/Reason")->text = car.storeName + " is not in your train yet";
   }
 }
 

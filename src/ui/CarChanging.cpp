@@ -95,7 +95,13 @@ void UIManager::SelectChangableCar() {
   const store& car = CarToChange();
   const bool sameGood =
       ToLower(car.FinalProductName) == DefaultCarProducts.at(AvailableCar_Current);
-  if (!car.storeUnlocked || sameGood) CarChangerButButton->interactable = false;
+  const char* obstacle = nullptr;
+  if (!CarChangerButButton->interactable) obstacle = "You cannot pay for this change yet.";
+  if (sameGood) obstacle = "The car that you picked carries this good already.";
+  if (!car.storeUnlocked) obstacle = "First pick a car that you own.";
+  CarChangerButButton->interactable = !obstacle;
+  CarChangerPanel->Find<Label>("ChangeAdvice")->text =
+      obstacle ? obstacle : "The car keeps its level and its manager, but loses its upgrades.";
 }
 
 void UIManager::AvailableCar_Next() { PageOffer(*this, 1, "CarChangerRight"); }

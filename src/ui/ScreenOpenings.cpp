@@ -44,6 +44,7 @@ void UIManager::onShowMain() {
 void UIManager::onShowManagers() {
   CurrentState = State::Managers;
   ManagerPanel->SetActive(true);
+  UpdateStoreUIs();
   UpdateManagerBonus();
   gamemanager::CheckCompanyValue();
   UpdateUI();

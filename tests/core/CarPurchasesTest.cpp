@@ -3,12 +3,18 @@
 #include "CarFixture.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Layout.h"
+#include "ui/ReminderManager.h"
 
 namespace rv {
 namespace {
 
 using testing::HasSubstr;
 using CarPurchases = CarFixture;
+
+std::string Reminder() {
+  const Label& message = *ReminderManager::instance->ReminderMessageText;
+  return message.Live() ? message.text : "";
+}
 
 TEST_F(CarPurchases, BuysTheWantedLevelsOrAsManyAsBalanceAndOfficesAllow) {
   // From level 1 the levels cost 125, 156.25 and 195.3125.
@@ -58,8 +64,7 @@ TEST_F(CarPurchases, AtTheLevelLimitAnOfficeIsAskedFor) {
   SetBalance(1e12);
   game.Tap("Zeradu Rodo/BuyButton");
   game.Wait(0.4);
-  EXPECT_THAT(game.Read("ReminderMessageText"),
-              HasSubstr("You need at least 1 office(s) to level up 50 level car"));
+  EXPECT_THAT(Reminder(), HasSubstr("You need at least 1 office(s) to level up 50 level car"));
   EXPECT_EQ(Balance(), 1e12);
 }
 
@@ -126,7 +131,7 @@ TEST_F(CarPurchases, AManagerLevelTakesEnergyThatTheBankMustExceed) {
   EXPECT_FALSE(game.finger().CanTap("Manager_Greta/UnlockManagerButton"));
 
   game.Do("tap Manager_Otto/UnlockManagerButton\nwait 0.4");
-  EXPECT_THAT(game.Read("ReminderMessageText"), HasSubstr("not enough energy"));
+  EXPECT_THAT(Reminder(), HasSubstr("not enough energy"));
   EXPECT_EQ(journey.EnergyPoolStorage, 51);
   EXPECT_EQ(journey.EnergySpent, 50);
 }

@@ -86,7 +86,7 @@ Node CarChangerScreen(Object& manager) {
                          IconText("swipe", Caption("", "Swipe to browse"), kQuiet)}),
                     Showroom(ui),
                     Figure("CarName").TextSize(72),
-                    Caption("", "The car keeps its level and its manager, but loses its upgrades."),
+                    Caption("ChangeAdvice"),
                     Purchase(ui),
                 })
       .Bind(ui.CarChangerPanel);

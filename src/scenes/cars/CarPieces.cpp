@@ -31,13 +31,18 @@ Node Siding(Node vehicle, double railHeight) {
   const Node rail = Node().Height(railHeight / 3).Anchor(0.5, 0).Ground(Color::Rgb(0xC3CCD0));
   const Node track = Stack({rail}).Height(railHeight).Anchor(0.5, 1).Ground(Color::Rgb(0x5B554D));
   const Node sky = Node().Ground(Color::Rgb(0x5E93B3), Color::Rgb(0xCFD3B4), 20);
-  return Stack({sky.Margin({0, 0, 0, railHeight / 3}), track,
+  const Node hills = Art("", "Images/Parallax/sets/Forest/Hills")
+                         .Height(Fit())
+                         .Anchor(0.5, 1)
+                         .Tint(kWhite.WithAlpha(0.7));
+  return Stack({sky.Margin({0, 0, 0, railHeight / 3}), hills.Margin({0, 0, 0, railHeight}), track,
                 vehicle.Anchor(0.5, 1).Margin({0, 0, 0, railHeight})});
 }
 
 Node MissingCar(std::string text) {
   const Node shape = Art("", "SelectedCarImages/BuyButtonLocked").Size(170, 110).Tint(kEdge);
-  return Row({shape, Caption("", std::move(text)).TextSize(40).Left(), Icon("lock").Tint(kEdge)})
+  return Row({shape, Caption("Reason", std::move(text)).TextSize(40).Left(),
+              Icon("lock").Tint(kEdge)})
       .Named("NoCarText")
       .Gap(36)
       .Padding(16, 0);

@@ -1,7 +1,7 @@
+#include "core/ChangeOrder.h"
 #include "core/LoadGameData.h"
 #include "core/UIStore.h"
 #include "core/store.h"
-#include "platform/base/Maths.h"
 #include "scenes/Screens.h"
 #include "scenes/cars/CarPieces.h"
 #include "scenes/cars/Vehicle.h"
@@ -13,17 +13,19 @@ using namespace theme;
 
 namespace {
 
-constexpr double kStripTop = 880;
-constexpr double kStripHeight = 740;
+constexpr double kStripTop = 680;
+/// The sky above the cars, where a tap buys nothing.
+constexpr double kSmokeRoom = 304;
+constexpr double kPanelHeight = 636;
 /// From coupler to coupler.
 constexpr double kPitch = 480;
 /// The loader shows every car at this scale.
 constexpr double kCarScale = 0.825;
 
-// From the top of the strip.
-constexpr double kBadgeTop = 76;
-constexpr double kRail = 520;
-constexpr double kPlateTop = 600;
+// From the top of a car's panel, where its badge is.
+constexpr double kBarTop = 86;
+constexpr double kRail = 416;
+constexpr double kPlateTop = 496;
 constexpr double kPlateWidth = 448;
 
 Node AtHeight(Node node, double top) { return node.Floating(0.5, 0, {0, top}); }
@@ -84,13 +86,13 @@ Node LevelBadge(UIStore& panel) {
 
 Node CycleBar(UIStore& panel) {
   return Stack({ProgressBar("ProgressSlider").Height(18).Bind(panel.ProgressSlider)})
-      .Size(290, 26)
+      .Size(240, 26)
       .Padding(4)
       .Ground(kInk, kRound);
 }
 
 Node PricePlate(UIStore& panel) {
-  const Node padlock = Node("OutOfOrder", {}).Size(56).Floating(1, 0, {8, -20});
+  const Node padlock = Node("OutOfOrder").Size(56).Floating(1, 0, {8, -20});
   padlock.Ground(kCannot, kRound).Padding(10).Setup<Image>([](Image& image) {
     image.Load("Icons/lock");
     image.color = kInk;
@@ -105,12 +107,13 @@ Node PricePlate(UIStore& panel) {
 }
 
 Node NamePlate() {
-  return Caption("StoreNameText").TextSize(32).TextColor(kText).Setup<Label>([](Label& label) {
-    label.shadowColor = kInk;
-  });
+  return PlatedText("StoreNameText", kInk.WithAlpha(0.72), kRound)
+      .TextSize(32)
+      .Size(Fit(), 44)
+      .Padding(20, 0);
 }
 
-/// The whole car, from its badge to its price, takes the tap.
+/// The whole car, its price included, takes the tap.
 Node LevelButton(store& car, UIStore& panel, const std::string& type) {
   const Node button =
       Node("BuyButton", {Vehicle(car, panel, type), AtHeight(PricePlate(panel), kPlateTop)})
@@ -118,13 +121,13 @@ Node LevelButton(store& car, UIStore& panel, const std::string& type) {
           .Bind(panel.BuyButton)
           .OnClick(panel, &UIStore::BuyStoreOnClick)
           .OnClick(panel, &UIStore::OnTimerClick);
-  button->pivot.y = kRail / kStripHeight;
+  button->pivot.y = kRail / kPanelHeight;
   return button.With<TweenAnimation>(Rocking(button->Find("Sprung"), &car));
 }
 
 /// The price is bright green or dark red, and both must show on its plate.
 Node NewCarButton(UIStore& panel) {
-  const Node price = PlatedText("BuyCarBtnText", Color::Rgb(0x7C8478), 24)
+  const Node price = PlatedText("BuyCarBtnText", Color::Rgb(0x757D78), 24)
                          .Edge(kInk, 4)
                          .TextSize(52)
                          .Wrapped()
@@ -156,14 +159,15 @@ Node CarPanel(const std::string& type) {
   const Node root = Node("StorePrefab_" + type).Width(kPitch).With<CanvasGroup>();
   store& car = root->Add<store>();
   UIStore& panel = root->Add<UIStore>();
+  if (type == "Gold") root.With<ChangeOrder>(0);
   const Node badge = LevelBadge(panel);
-  badge.Holding({AtHeight(NamePlate().Width(kPitch), kRail - kBadgeTop + 32)});
+  badge.Holding({AtHeight(NamePlate(), kRail + 34)});
   const Node face = Stack({
       LevelButton(car, panel, type),
-      AtHeight(badge, kBadgeTop),
-      AtHeight(CycleBar(panel), kBadgeTop + 90),
+      AtHeight(badge, 0),
+      AtHeight(CycleBar(panel), kBarTop),
       NewCarButton(panel).Hidden(),
-      AtHeight(Arrow(panel), kPlateTop - 150),
+      Arrow(panel).Floating(0.5, 0, {-160, kPlateTop - 140}),
   });
   // Scale does not change layout, so it is undone here for the couplers to meet.
   face->scale = Vec2(1, 1) * (1 / kCarScale);
@@ -176,7 +180,7 @@ Node TrainStrip(Object& manager) {
   const Node train = Row({})
                          .Named("Train")
                          .Gap(0)
-                         .Padding({30, 0, 130, 0})
+                         .Padding({30, kSmokeRoom, 130, 0})
                          .Bind(ui.StoresPanelForUnlocked)
                          .Bind(manager.Get<LoadGameData>()->storePanel);
   const Node strip = ScrollStrip("TrainStrip", train);
@@ -185,7 +189,8 @@ Node TrainStrip(Object& manager) {
   const Node depot = Node("Depot")
                          .Setup<CanvasGroup>([](CanvasGroup& group) { group.alpha = 0; })
                          .Bind(ui.StoresPanelForLocked);
-  return AtHeight(strip.Holding({depot}).Height(kStripHeight).With<TrainMotion>(), kStripTop);
+  return AtHeight(strip.Holding({depot}).Height(kSmokeRoom + kPanelHeight).With<TrainMotion>(),
+                  kStripTop);
 }
 
 }  // namespace rv

@@ -53,7 +53,7 @@ Node UpgradeRow() {
   const Node details =
       Column({Row({Heading("StoreNameText").TextSize(48).Left(), Stars()}), controls.Gap(16)});
   const Node bought = Row({Siding(ParkedVehicle("CarImage", 296), 18).Size(320, 224), details});
-  return Card({bought.Named("InteractableItems"), MissingCar("Buy this car to upgrade it")})
+  return Card({bought.Named("InteractableItems"), MissingCar("")})
       .Named("ParentHolder")
       .Padding(24);
 }

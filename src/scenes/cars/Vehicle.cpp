@@ -19,7 +19,7 @@ constexpr double kDriveAxles[] = {90, 202, 314};
 constexpr double kPonyAxle = 410;
 constexpr double kCrank = 26;
 constexpr Vec2 kChimney{422, 28};
-constexpr int kPuffsInTheAir = 14;
+constexpr int kPuffsInTheAir = 20;
 
 /// A fixed number from 0 to 1 for each puff, so that no two look alike.
 double Whim(long long puff, double salt) {
@@ -58,7 +58,7 @@ void TrainMotion::OnFrame() {
   const double share = speed / std::hypot(speed, kFastestRoll);
   rolled += share * kFastestRoll * seconds;
   pace = Lerp(pace, share, 1.5 * seconds);
-  puffs += Lerp(2.2, 11.0, pace) * seconds;
+  puffs += Lerp(3.5, 13.0, pace) * seconds;
 }
 
 bool VehiclePart::IsLocomotive() const {
@@ -89,12 +89,11 @@ void Smoke::Draw(Painter& painter, const Rect&) {
   const auto newest = Saturate<long long>(motion->puffs) + kPuffsInTheAir;
   for (long long puff = newest - kPuffsInTheAir + 1; puff <= newest; ++puff) {
     const double age = (motion->puffs - static_cast<double>(puff)) / kPuffsInTheAir + 1;
-    const double drift = Lerp(50.0, 900.0, pace) * std::pow(age, 1.35);
-    const double rise = Lerp(190.0, 130.0, pace) * std::pow(age, Lerp(0.85, 0.5, pace));
+    const double drift = Lerp(50.0, 1000.0, pace) * std::pow(age, 1.5);
+    const double rise = 300 * std::pow(age, Lerp(0.85, 0.5, pace));
     const Vec2 stray = Vec2(Whim(puff, 2.4) - 0.5, Whim(puff, 5.1) - 0.5) * (70 * age);
-    const double size =
-        0.24 + Lerp(0.55, 1.25, pace) * std::sqrt(age) * (0.8 + 0.3 * Whim(puff, 7));
-    const double alpha = Lerp(0.5, 0.92, pace) * (1 - age) * InverseLerp(0, 0.02, age);
+    const double size = 0.24 + Lerp(0.6, 1.45, pace) * std::sqrt(age) * (0.8 + 0.3 * Whim(puff, 7));
+    const double alpha = Lerp(0.45, 1.0, pace) * (1 - age) * InverseLerp(0, 0.02, age);
     painter.DrawSprite(*LoadPicture("Train/Puff" + std::to_string(puff % 3 + 1)),
                        kChimney + Vec2(-drift, -rise) + stray, {size, size},
                        (Whim(puff, 3.3) - 0.3) * 120 * age, kWhite.WithAlpha(alpha));
