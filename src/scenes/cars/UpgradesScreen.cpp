@@ -1,3 +1,4 @@
+#include "journey/CalculationScript.h"
 #include "scenes/Screens.h"
 #include "scenes/cars/CarPieces.h"
 #include "scenes/cars/Vehicle.h"
@@ -42,6 +43,15 @@ Node UpgradeButton() {
       .Setup<Button>([](Button& button) { button.dimsWhenUnusable = false; });
 }
 
+Node Totals(UIManager& ui, CalculationScript& journey) {
+  return Row({
+      Summary("coin", "To spend", Text("UpgradeBalance").Bind(journey._UpgradePanelBalanceText),
+              kBrass),
+      Summary("fleet", "Train value", Text("TrainValue").Bind(ui.StoreUpgrades_TrainValueText),
+              kText),
+  });
+}
+
 }  // namespace
 
 Node UpgradeRow() {
@@ -63,8 +73,7 @@ Node UpgradesScreen(Object& manager) {
   const Node rows = Column({}).Named("StoreUpgradesListPanel").Bind(ui.StoreUpgradesListPanel);
   return Screen("StoreUpgradePanel", "Upgrades", [&ui] { ui.onClickUpgrades(); },
                 {
-                    Summary("fleet", "Train value",
-                            Text("TrainValue").Bind(ui.StoreUpgrades_TrainValueText), kBrass),
+                    Totals(ui, *manager.Get<CalculationScript>()),
                     AdviceLine("Upgrades multiply a car's profit. Every fifth one is a big step.",
                                "Not enough money"),
                     ScrollList("UpgradeList", rows),
