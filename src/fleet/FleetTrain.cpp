@@ -21,11 +21,6 @@ constexpr double kSecondsPerHour = 3600;
 
 UIManager& Interface() { return *gamemanager::uiManagerObj; }
 
-int ChestCountFor(int hours) {
-  if (hours == 2) return 1;
-  return hours == 10 || hours == 30 ? 3 : 2;
-}
-
 double TripSeconds(int hours) {
   const double unreduced = hours * (FleetManager::instance->TestMode ? 1 : kSecondsPerHour);
   auto bonus = static_cast<float>(FleetManager::fleetRewardCardBonusNameList["Fleet Speed Bonus"]);
@@ -37,6 +32,11 @@ double TripSeconds(int hours) {
 }
 
 }  // namespace
+
+int FleetTrain::ChestCountFor(int hours) {
+  if (hours == 2) return 1;
+  return hours == 10 || hours == 30 ? 3 : 2;
+}
 
 void FleetTrain::OnStarted() {
   CallEvery("CheckFleetAvailability", kSlotCheckSeconds, kSlotCheckSeconds,

@@ -15,6 +15,8 @@ class UIFleetTrain;
 /// A side train, which makes timed trips for a ticket and comes back with chests.
 class FleetTrain : public Component {
  public:
+  static int ChestCountFor(int hours);
+
   /// Takes the fleet's one purchase slot when that is free and this train is for sale.
   void CheckFleetAvailability();
   void BuyTrain();

@@ -71,8 +71,12 @@ Node CardHolders(int first, int end) {
 
 Node CardTable(int tier) {
   const TierLook& look = kTiers[tier - 1];
+  const Node title = Stack({Heading("ChestTitle", look.title).TextSize(kTitleText).TextColor(kInk)})
+                         .Size(780, 124)
+                         .Ground(kBrassFinish.top, kBrassFinish.bottom, kCorner)
+                         .Edge(kBrassEdge, 5);
   const Node table =
-      Column({OpeningChest(tier, look), Figure("ChestTitle", look.title),
+      Column({OpeningChest(tier, look), title,
               Text("", "Tap a card to turn it over, and again to take it.").Margin({0, 0, 0, 20}),
               CardHolders(0, look.cardsInFirstRow)});
   if (look.cards > look.cardsInFirstRow) {
@@ -101,7 +105,8 @@ Clip Reveal(RewardItemLevel level, Ref<Object> light, Ref<Object> sparkles) {
   return {0.7 + 0.4 * rank, [=](Object& card, double t) {
             const double swell = std::sin(std::numbers::pi * EaseOut(t));
             light->GetInChildren<Image>()->color = glow;
-            light->pose.alpha = level >= RewardItemLevel::epic ? EaseOut(t) : swell;
+            light->pose.alpha =
+                std::max(swell, level >= RewardItemLevel::epic ? 0.4 * EaseOut(t) : 0);
             light->pose.scale = Vec2(1, 1) * (0.8 + 0.08 * rank + 0.25 * rank * swell);
             card.pose.scale = Vec2(1, 1) * (1 + (0.04 + 0.04 * rank) * swell);
             ScatterSparkles(*sparkles, 300 + 130 * rank, t);
@@ -124,10 +129,14 @@ Node CardFace(RewardItemUI& view) {
   const Node words =
       Column({Text("CardName").TextSize(38).TextFont(Font::Bold).Bind(view.ItemNameText),
               Caption("CardBonus").TextSize(34).Bind(view.ItemBonusNameText),
-              Heading("CardValue").TextColor(kBrass).Height(70).Bind(view.ItemBonusValueText),
+              Heading("CardValue")
+                  .TextColor(kBrass)
+                  .Wrapped()
+                  .Height(Fill())
+                  .Bind(view.ItemBonusValueText),
               CardSkills(view)})
           .Gap(2)
-          .Justify(0.5)
+          .Padding(6, 4)
           .Size(364, 222)
           .Floating(0.5, 0, {0, 364});
   return Art("Face")

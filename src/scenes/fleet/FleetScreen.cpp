@@ -15,6 +15,8 @@ using namespace theme;
 namespace {
 
 constexpr double kShowcaseHeight = 340;
+/// The requirements are written in dull colours, which need the darkest ground.
+constexpr Color kDeep = Color::Rgb(0x07090A);
 
 Node LevelUpNote() {
   const Node words = Heading("LevelUpText", "Level up!").TextSize(44).TextColor(kCanDo);
@@ -97,9 +99,9 @@ Node ChestArea(UIManager& ui) {
 }
 
 Node TicketBooth(UIManager& ui, const std::string& ticket, int energy, Ref<Label>& count) {
-  return Row({FleetArt("", ticket).Size(140, 92), Heading(ticket + "Count", "0").Bind(count),
+  return Row({FleetArt("", ticket).Size(130, 86), Heading(ticket + "Count", "0").Bind(count),
               PlateButton("Buy" + ticket, std::to_string(energy), kEnergyFinish, "bolt")
-                  .Width(200)
+                  .Width(190)
                   .OnClick([&ui, energy] { ui.AddTicketsWithEnergy(energy); })})
       .Gap(8)
       .Padding(14)
@@ -109,7 +111,7 @@ Node TicketBooth(UIManager& ui, const std::string& ticket, int energy, Ref<Label
 Node Tickets(UIManager& ui, FleetManagerUI& view) {
   return Column({Row({TicketBooth(ui, "NormalTicket", 10, ui.NormalTicketQuantityText),
                       TicketBooth(ui, "GoldenTicket", 150, ui.GoldenTicketQuantityText),
-                      VideoButton("TicketVideoButton", true)})
+                      VideoButton("TicketVideoButton", true).Width(350)})
                      .Gap(16),
                  Caption("NoTicketsNote", "Every trip takes a ticket: buy one, or watch a video.")
                      .Bind(view.NoTicketsPanel)})
@@ -126,14 +128,14 @@ Node RequiredGood(UIManager& ui, const std::string& good) {
       .Named(good)
       .Gap(4)
       .Padding(12, 18)
-      .Ground(kInk, kCorner)
+      .Ground(kDeep, kCorner)
       .Bind(ui.FleetTrainRequiredMaterialQuantityText.emplace_back());
 }
 
 Node RequiredFunds(std::string name, std::string_view picture, Ref<Object>& text) {
   return Row({Art("", picture).Size(110), Heading(std::move(name)).Bind(text)})
       .Padding(24, 14)
-      .Ground(kInk, kCorner);
+      .Ground(kDeep, kCorner);
 }
 
 Node BuyPanel(UIManager& ui) {

@@ -45,10 +45,18 @@ Node Identity(UIFleetTrain& view) {
       .Size(kPictureWidth, Fill());
 }
 
+Node TripOffer(int hours) {
+  const Node chests = Row({}).Gap(0).Justify(0.5);
+  for (int i = 0; i < FleetTrain::ChestCountFor(hours); ++i) {
+    chests.Holding({FleetArt("", "Chest2Close").Size(60)});
+  }
+  return Column({Heading("", Format("{} h", hours)).Height(62), chests}).Gap(0);
+}
+
 Node TripLengths(FleetTrain& train, UIFleetTrain& view) {
   const Node row = Row({}).Gap(16).Bind(view.TimeDurationSelectionPanel);
   for (const int hours : {2, 6, 10}) {
-    const Node button = Node(Format("Hours{}", hours), {Heading("", Format("{} h", hours))})
+    const Node button = Node(Format("Hours{}", hours), {TripOffer(hours)})
                             .Height(140)
                             .Ground(kInk, 24)
                             .With<Button>()
@@ -56,7 +64,11 @@ Node TripLengths(FleetTrain& train, UIFleetTrain& view) {
     view.TimerSelectionButtons.emplace_back(&*button);
     row.Holding({button});
   }
-  return row;
+  // It lies where the confirming button appears.
+  return row.Holding({Caption("", "Longer trips bring more chests.")
+                          .Wrapped()
+                          .Size(400, 100)
+                          .Floating(1, 1, {-20, 148})});
 }
 
 Node GoldenToggle(FleetTrain& train, UIFleetTrain& view) {

@@ -49,8 +49,8 @@ Node BodySlot(InventoryManager& inventory, const std::string& place) {
 
 Node Portrait(UIManager& ui) {
   const Node face =
-      Stack({Rays(700, kBrass.WithAlpha(0.5)),
-             Art("CharacterFace").Size(480).Anchor(0.5, 1).Bind(ui.CharacterFaceImage)})
+      Stack({Rays(900, kBrass.WithAlpha(0.5)),
+             Art("CharacterFace").Size(Fill()).Anchor(0.5, 1).Bind(ui.CharacterFaceImage)})
           .Ground(kEdge, kPanel, kCorner)
           .Clipped();
   const Node name =
@@ -68,9 +68,8 @@ Node StaffCard(UIManager& ui, InventoryManager& inventory) {
                         FleetArt("", "RewardItemType/Accessorries/Blades of Confidence")),
               EquipSlot(inventory, "Accessorries2", FleetArt("", "Slot_Accessorries")),
               BodySlot(inventory, "Feet")});
-  return Row({left.Gap(kGridGap).Width(kTileSide), Portrait(ui),
-              right.Gap(kGridGap).Width(kTileSide)})
-      .Height(kGridSide + 2 * kGap)
+  return Row({left.Width(kTileSide), Portrait(ui), right.Width(kTileSide)})
+      .Height(Fill())
       .Padding(kGap)
       .Ground(kInk, kCorner);
 }
@@ -205,12 +204,14 @@ Node InventoryOverlay(Object& manager) {
   auto& view = overlay->Add<InventoryManagerUI>();
   const Node items = Row({TileGrid(ui, view), ItemPanel(view)}).Gap(16).Height(Fill());
   Node(*overlay->Find("Frame"))
+      .Height(Fill())
       .Holding({StaffCard(ui, inventory),
                 SteelButton("StatsButton", "Skills and bonuses", "chart")
                     .OnClick(view, &InventoryManagerUI::OnShowStatsPanel),
                 Stack({items, StatsPanel(view)}).Height(kGridSide + kTouch + kGap + 40),
                 Notes(view)});
-  return overlay.Padding(32).Bind(ui.InventoryPanel);
+  // The frame lies exactly on that of the screen below.
+  return overlay.Padding({32, kTopBarHeight + 94, 32, kMenuBarHeight + 28}).Bind(ui.InventoryPanel);
 }
 
 }  // namespace rv
