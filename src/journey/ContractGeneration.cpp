@@ -156,7 +156,9 @@ void Contracts::CreateContractProduct() {
 
 double Contracts::SetRandomMaterialQuantity() {
   const auto [lower, upper] = gamemanager::GetRandeomMaterialQuantityLimit();
-  return std::nearbyint(gamemanager::CalculateShareHolderBonus(Random::Float(lower, upper)));
+  const double drawn = gamemanager::CalculateShareHolderBonus(Random::Float(lower, upper));
+  // A handful of shareholders scales the draw down, but no client asks for nothing.
+  return std::max(1.0, std::nearbyint(drawn));
 }
 
 void Contracts::AddIngredientProduct(ContractProduct& product) {
@@ -186,7 +188,7 @@ double Contracts::CalculateMoneyReward() {
 void Contracts::CalculateIndividualMultiplier(const std::string& good) {
   const double most =
       gamemanager::CalculateShareHolderBonus(gamemanager::GetRandeomMaterialQuantityLimit().upper);
-  // Game data that gives shareholders no bonus makes every quantity 0.
+  // Game data may give shareholders no bonus at all.
   const double share = most > 0 ? GetMaterialQuantity(good) / most : 0;
   productAmountMultiplier[good] = static_cast<float>(1 + share * 4);
 }
