@@ -119,13 +119,13 @@ TEST_F(CompanyTest, TheStationsOfficeButtonShowsThatCity) {
 
 TEST_F(CompanyTest, AStationCostsAHundredEnergyOnce) {
   Journey().EnergyPoolStorage = 99.9f;
-  game.Do("wait 1\ntap BuyStationButton\nwait 0.4\ntap MainActionBtn\nwait 0.4");
-  EXPECT_THAT(game.Read("ReminderMessageText"), testing::HasSubstr("enough energy"));
-  game.Do("tap MainActionBtn\nwait 0.4");
+  game.Do("wait 1\ntap BuyStationButton\nwait 0.4\ntap ReminderMainButton\nwait 0.4");
+  EXPECT_THAT(game.Read("ReminderText"), testing::HasSubstr("enough energy"));
+  game.Do("tap ReminderMainButton\nwait 0.4");
   EXPECT_FALSE(hub::CheckIfCurrentStationIsBought("Madrid"));
 
   Journey().EnergyPoolStorage = 100;
-  game.Do("tap BuyStationButton\nwait 0.4\ntap MainActionBtn\nwait 0.4");
+  game.Do("tap BuyStationButton\nwait 0.4\ntap ReminderMainButton\nwait 0.4");
   EXPECT_TRUE(hub::CheckIfCurrentStationIsBought("Madrid"));
   EXPECT_EQ(Journey().EnergyPoolStorage, 0);
   EXPECT_FALSE(Sees("BuyStationButton"));
@@ -149,9 +149,9 @@ TEST_F(CompanyTest, AShareSaleTakesWhatMoneyBoughtAndLeavesWhatEnergyDid) {
   hub::stationList[0].StationBought = true;
   Open();
   game.Do("tap NextOfficeButton\ntap BuyOfficeBtn\ntap SharesTab\ntap SellSharesButton\nwait 0.4");
-  game.Do("tap CloseBtn\nwait 0.4");
+  game.Do("tap ReminderCloseButton\nwait 0.4");
   EXPECT_EQ(hub::activeShareholders, 0);
-  game.Do("tap SellSharesButton\nwait 0.4\ntap MainActionBtn\nwait 0.4");
+  game.Do("tap SellSharesButton\nwait 0.4\ntap ReminderMainButton\nwait 0.4");
 
   EXPECT_EQ(hub::activeShareholders, 100);
   EXPECT_EQ(hub::currentBalance, 1000);

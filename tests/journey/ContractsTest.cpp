@@ -218,8 +218,8 @@ TEST_F(ContractsTest, ARefusedDeliverySaysWhatIsMissing) {
         {"Paris", 10, "Not in the correct station \n& not enough materials"}}) {
     Rewrite(0, city, {{"steel", quantity}});
     game.Do("tap 0/FinishContractBtn\nwait 0.9");
-    EXPECT_EQ(game.Read("ReminderMessageText"), message);
-    game.Do("tap CloseBtn\nwait 0.3");
+    EXPECT_EQ(game.Read("ReminderText"), message);
+    game.Do("tap ReminderCloseButton\nwait 0.3");
     EXPECT_EQ(gamemanager::StockOf("steel"), 9);
     EXPECT_TRUE(Card(0).ContractAccepted);
   }
@@ -244,13 +244,14 @@ TEST_F(ContractsTest, APaidRefreshCostsTenEnergyAndSparesAcceptedContracts) {
   accepted->StartContract();
   Open();
   Journey().EnergyPoolStorage = 9.9f;
-  game.Do("tap RefreshContractsButton\nwait 0.3\ntap MainActionBtn\nwait 0.3");
-  EXPECT_EQ(game.Read("ReminderMessageText"), "Not Enough Energy");
+  game.Do("tap RefreshContractsButton\nwait 0.3\ntap ReminderMainButton\nwait 0.3");
+  EXPECT_EQ(game.Read("ReminderText"), "Not Enough Energy");
   EXPECT_TRUE(offer);
 
   Journey().EnergyPoolStorage = 10;
   game.Do(
-      "tap CloseBtn\nwait 0.3\ntap RefreshContractsButton\nwait 0.3\ntap MainActionBtn\nwait 1");
+      "tap ReminderCloseButton\nwait 0.3\ntap RefreshContractsButton\nwait 0.3\ntap "
+      "ReminderMainButton\nwait 1");
   EXPECT_EQ(Journey().EnergyPoolStorage, 0);
   EXPECT_FALSE(offer);
   EXPECT_EQ(&Card(0), accepted.Get());
