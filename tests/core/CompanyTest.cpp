@@ -194,7 +194,7 @@ TEST_F(CompanyTest, TheContractsTabListsTheAcceptedContracts) {
   EXPECT_FALSE(Sees("ValuesView"));
   EXPECT_EQ(game.Read("Contract_0/Destination"), "Destination: Paris");
   EXPECT_EQ(game.Read("Contract_0/Reward"), "Reward: $4 Billion,  6 Energy ");
-  EXPECT_EQ(game.Read("Contract_0/CargoText"), "25 steel,  2.5K oil.");
+  EXPECT_EQ(game.Read("Contract_0/Cargo/CargoText"), "25 steel,  2.5K oil.");
   EXPECT_TRUE(Sees("Contract_1/EmptyContractSlot"));
 
   hub::SelectedContract = &contract;

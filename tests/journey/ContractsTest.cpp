@@ -155,7 +155,7 @@ TEST_F(ContractsTest, AtMostThreeAreAcceptedAndEachOnce) {
   Card(0).StartContract();
   game.Wait(0.1);
   EXPECT_EQ(Card(0).ContractID, 5 * identifier);
-  EXPECT_EQ(game.Read("0/CancelContractBtnText"), "Abort");
+  EXPECT_EQ(game.Read("0/CancelContractBtn/CancelContractBtnText"), "Abort");
   EXPECT_FALSE(Sees("ContractsMessageText"));
 
   for (const int place : {1, 2, 3}) Card(place).StartContract();
@@ -193,8 +193,8 @@ TEST_F(ContractsTest, ADeliveryTakesTheGoodsAndPaysOnce) {
   EXPECT_EQ(Badges(), "deliverable ");
 
   Open();
-  EXPECT_EQ(game.Read("0/EnergyReward"), "$4K");
-  EXPECT_EQ(game.Read("0/MoneyReward"), "12");
+  EXPECT_EQ(game.Read("0/RewardsPanel/EnergyReward"), "$4K");
+  EXPECT_EQ(game.Read("0/RewardsPanel/MoneyReward"), "12");
   EXPECT_EQ(game.Read("SC_MoneyRewardText"), "$3.50K");
   const double balance = gamemanager::currentBalance;
   game.Tap("SC_FinishContractBtn");
@@ -292,11 +292,11 @@ TEST_F(ContractsTest, CountdownTexts) {
 TEST_F(ContractsTest, ALetterIsTypedAndIsWholeOncePutAway) {
   game.Wait(2);
   game.Do("tap ContractsButton\nwait 1.2");
-  const std::string typed = game.Read("0/ContractStoryText");
+  const std::string typed = game.Read("0/Details/ContractStoryText");
   EXPECT_THAT(typed.size(), testing::AllOf(testing::Gt(10u), testing::Lt(40u)));
   EXPECT_TRUE(Card(0).contractStory.starts_with(typed));
   game.Do("tap ContractsButton\nwait 0.1\ntap ContractsButton\nwait 0.1");
-  EXPECT_EQ(game.Read("0/ContractStoryText"), Card(0).contractStory);
+  EXPECT_EQ(game.Read("0/Details/ContractStoryText"), Card(0).contractStory);
 }
 
 TEST_F(ContractsTest, ContractsComeBackFromASave) {
@@ -309,8 +309,8 @@ TEST_F(ContractsTest, ContractsComeBackFromASave) {
   ASSERT_THAT(gamemanager::AcceptedContractList, ElementsAre(&Card(1)));
   game.Do("tap ContractsButton\nwait 1");
   EXPECT_EQ(Card(1).ContractUI->contractAvatar->PictureName(), client);
-  EXPECT_EQ(game.Read("1/ContractStoryText"), letter);
-  EXPECT_EQ(game.Read("1/ContractDetailsDestinationText"), "Paris (30M)");
+  EXPECT_EQ(game.Read("1/Details/ContractStoryText"), letter);
+  EXPECT_EQ(game.Read("1/Details/ContractDetailsDestinationText"), "Paris (30M)");
   EXPECT_EQ(game.Read("1/ProductsPanel/1/MaterialQuantity"), "7");
   EXPECT_EQ(Card(1).ContractUI->ProductsPanel->GetAllInChildren<ContractProduct>().size(), 2u);
   EXPECT_TRUE(Sees("2/WaitingObject"));

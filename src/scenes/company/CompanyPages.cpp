@@ -35,7 +35,8 @@ Node ValuePart(std::string_view icon, const std::string& title, const std::strin
 Node Pair(Node left, Node right) { return Row({left, right}).Gap(16).Height(Fill()); }
 
 Node ShareLine(std::string_view icon, std::string name, Ref<Label>& field) {
-  return Row({Icon(icon), Text(std::move(name)).Left().Height(Fill()).Bind(field)}).Height(Fill());
+  return Row({Icon(icon), Text(std::move(name)).TextSize(50).Left().Height(Fill()).Bind(field)})
+      .Height(Fill());
 }
 
 Node Consequence(std::string_view icon, const std::string& title, std::string text, Color color) {
@@ -79,7 +80,7 @@ Node ValuesPage(UIManager& ui) {
   return Column(
              {
                  total.Gap(0).Edge(kBrassEdge),
-                 Pair(ValuePart("depart", "Train", "Car levels and upgrades",
+                 Pair(ValuePart("fleet", "Train", "Car levels and upgrades",
                                 ui.Company_TrainValueText),
                       ValuePart("manager", "Staff", "Energy spent on upgrades",
                                 ui.Company_StaffValueText)),
@@ -102,7 +103,7 @@ Node ValuesPage(UIManager& ui) {
 Node SharesPage(UIManager& ui) {
   const Node story = Text("SharesHint",
                           "Everything you earn draws new shareholders. Sell them your shares to "
-                          "start again, with a bonus on the income of every car for good.");
+                          "start again with a lasting income bonus.");
   const Node figures = Well({
       ShareLine("chart", "ShareHolderBonusText", ui.ShareHolderBonusText),
       ShareLine("check", "ActiveShareholdersText", ui.ActiveShareholdersText),

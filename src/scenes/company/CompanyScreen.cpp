@@ -34,8 +34,11 @@ Node OfficePurchase(UIManager& ui) {
           .OnClick(gamemanager::BuyOffice)
           .Bind(ui.BuyOfficeBtn);
   const Node label = Text("OfficeBoughtText").TextFont(Font::Bold).TextSize(46).TextColor(kInk);
-  return Stack({Node().Margin({12, 12, 12, 20}).Ground(kCanDo, kRound), button,
-                label.Margin({0, 0, 0, 8}).Bind(ui.OfficeBoughtText)})
+  const Node owned = Node("", {Icon("check", 48).Tint(kInk).Anchor(0.1, 0.5)})
+                         .Size(380, 80)
+                         .Margin({0, 0, 0, 8})
+                         .Ground(kCanDo, kRound);
+  return Stack({owned, button, label.Margin({0, 0, 0, 8}).Bind(ui.OfficeBoughtText)})
       .Height(kTouch);
 }
 
@@ -74,7 +77,7 @@ Node Tab(UIManager& ui, const std::string& title, Ref<Object> page, Ref<Label>& 
   const Node label = Heading(title + "TabText", title).TextSize(48).Bind(field);
   return Node(title + "Tab", {chosen, label})
       .Height(kTouch)
-      .Ground(Color::Rgb(0xA3AFB4), Color::Rgb(0x8B989D), 20)
+      .Ground(Color::Rgb(0xB9C2C5), Color::Rgb(0xA0ACB1), 20)
       .With<Button>()
       .OnClick([&ui, page] { ui.ShowCompanyView(*page); });
 }

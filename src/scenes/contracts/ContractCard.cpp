@@ -112,7 +112,7 @@ Node Terms(Contracts& contract, UIContracts& view) {
 Node Waiting(UIContracts& view) {
   return Column({Icon("clock", 120).Tint(kQuiet).With<TweenAnimation>(Bob(10, 2.4)),
                  Heading("WaitingText", "Waiting for a new client"),
-                 Caption("WaitingHint", "The next refresh brings a new offer to this place.")})
+                 Caption("WaitingHint", "A new offer arrives with the next refresh.")})
       .Named("WaitingObject")
       .Gap(14)
       .Justify(0.5)

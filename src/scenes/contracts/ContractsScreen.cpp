@@ -142,7 +142,10 @@ Node ContractsScreen(Object& manager) {
                           .Bind(ui.ContractsReminder);
   return Screen("ContractsPanel", "Contracts", [&ui] { ui.onClickContracts(); },
                 {ScrollList("ContractList", cards),
-                 Column({DetailsPanel(ui), Hints(ui), Stocks(ui), RefreshBar(ui)}).Gap(16), notice})
+                 Column({Stack({Hints(ui), DetailsPanel(ui)}).Height(Fit()), Stocks(ui),
+                         RefreshBar(ui)})
+                     .Gap(16),
+                 notice})
       .With<NamedPanel>()
       .Bind(ui.ContractsPanel);
 }
