@@ -34,27 +34,44 @@ std::map<int, double> LevelLimits() {
 
 // Contracts draw their goods from this list by position, so its order is part of the rules.
 const OrderedMap<std::string, double> gamemanager::CraftItemCostsList = {
-    {"steel", 25'000}, {"wood", 20'000}, {"coal", 20'000}, {"oil", 40'000}, {"water", 10'000},
-    {"cotton", 30'000}, {"sandstone", 15'000}, {"gold", 50'000}, {"plastics", 200'000},
-    {"glass", 560'000}, {"optics", 6'800'000}, {"fabric", 280'000}, {"yarn", 2'960'000},
-    {"tools", 260'000}, {"mechanics", 1'860'000}, {"electronics", 2'700'000},
-    {"clothing", 38'880'000}, {"computers", 54'200'000}, {"synthetics", 28'440'000},
-    {"tech tools", 125'520'000}, {"mechatronics", 83'760'000}, {"robots", 3'537'680'000},
-    {"future wear", 3'065'760'000}, {"androids", 78'625'280'000}};
+    {"steel", 25'000},
+    {"wood", 20'000},
+    {"coal", 20'000},
+    {"oil", 40'000},
+    {"water", 10'000},
+    {"cotton", 30'000},
+    {"sandstone", 15'000},
+    {"gold", 50'000},
+    {"plastics", 200'000},
+    {"glass", 560'000},
+    {"optics", 6'800'000},
+    {"fabric", 280'000},
+    {"yarn", 2'960'000},
+    {"tools", 260'000},
+    {"mechanics", 1'860'000},
+    {"electronics", 2'700'000},
+    {"clothing", 38'880'000},
+    {"computers", 54'200'000},
+    {"synthetics", 28'440'000},
+    {"tech tools", 125'520'000},
+    {"mechatronics", 83'760'000},
+    {"robots", 3'537'680'000},
+    {"future wear", 3'065'760'000},
+    {"androids", 78'625'280'000}};
 
 const std::map<std::string, float> gamemanager::upgradeMultiplayerList = UpgradeMultipliers();
 
 const std::map<int, double> gamemanager::officeCostList = {
-    {0, 1e7}, {1, 1e8}, {2, 1e12}, {3, 1e14}, {4, 1e16}, {5, 1e18}, {6, 1e20}, {7, 1e22},
-    {8, 1e25}, {9, 1e30}, {10, 1e35}, {11, 1e45}, {12, 1e50}};
+    {0, 1e7},  {1, 1e8},  {2, 1e12}, {3, 1e14},  {4, 1e16},  {5, 1e18}, {6, 1e20},
+    {7, 1e22}, {8, 1e25}, {9, 1e30}, {10, 1e35}, {11, 1e45}, {12, 1e50}};
 
 const std::map<int, double> gamemanager::storesBuyLimit = LevelLimits();
 
 const std::map<std::string, float> gamemanager::randeomMaterialQuantityLimit = {
-    {"office_0", 50}, {"office_1", 250}, {"office_2", 2'500}, {"office_3", 25'000},
+    {"office_0", 50},      {"office_1", 250},     {"office_2", 2'500},   {"office_3", 25'000},
     {"office_4", 100'000}, {"office_5", 250'000}, {"office_6", 500'000}, {"office_7", 1e6f},
-    {"office_8", 2.5e6f}, {"office_9", 5e6f}, {"office_10", 1e7f}, {"office_11", 5e7f},
-    {"office_12", 1e8f}, {"office_13", 1e9f}};
+    {"office_8", 2.5e6f},  {"office_9", 5e6f},    {"office_10", 1e7f},   {"office_11", 5e7f},
+    {"office_12", 1e8f},   {"office_13", 1e9f}};
 
 const std::map<int, int> gamemanager::fleetChestCardRewardsCount = {{1, 3}, {2, 4}, {3, 5}, {4, 6}};
 
@@ -104,9 +121,8 @@ Ref<store> gamemanager::FetchStore(const std::string& storename) {
 }
 
 std::shared_ptr<Character> gamemanager::GetCharacter(CharacterRankLevel characterRank) {
-  const auto found = std::find_if(characterList.rbegin(), characterList.rend(), [=](auto& each) {
-    return each->characterRank == characterRank;
-  });
+  const auto found = std::find_if(characterList.rbegin(), characterList.rend(),
+                                  [=](auto& each) { return each->characterRank == characterRank; });
   return found == characterList.rend() ? std::make_shared<Character>() : *found;
 }
 

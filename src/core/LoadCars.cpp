@@ -19,7 +19,8 @@ namespace {
 using namespace utils;
 
 store& InstantiateCar(const XmlElement& element) {
-  if (element.Child("StorePrefab")) return InstantiateNamed<store>(element, "StorePrefab", "Prefabs/");
+  if (element.Child("StorePrefab"))
+    return InstantiateNamed<store>(element, "StorePrefab", "Prefabs/");
   return *Instantiate("Prefabs/StorePrefab", element).Get<store>();
 }
 
@@ -126,7 +127,8 @@ void LoadGameData::LoadCarNodes(const XmlElement& element) {
   Object& tile = type.Owner();
   tile.name = "Tile_" + type.FinalProductName;
   tile.SetParent(CarSelectorPanel);
-  tile.GetInChildren<Button>()->onClick.Add<UIManager>(gamemanager::uiManagerObj, &UIManager::SelectCar);
+  tile.GetInChildren<Button>()->onClick.Add<UIManager>(gamemanager::uiManagerObj,
+                                                       &UIManager::SelectCar);
   gamemanager::AddCar(&type);
 }
 

@@ -120,7 +120,9 @@ void LoadGameData::LoadFactoryNodes(const XmlElement& element) {
 
 void LoadGameData::LoadSellerNodes(const XmlElement& element) {
   auto& seller = InstantiateNamed<ProductSeller>(element, "SellerPrefab", "Prefabs/ProductSeller/");
-  const auto readType = [&seller](const XmlElement& child) { seller.P_type = ReadProductType(child); };
+  const auto readType = [&seller](const XmlElement& child) {
+    seller.P_type = ReadProductType(child);
+  };
   ReadChildren(element, {{"ProductName", Into(seller.ProductName)},
                          {"ProductType", readType},
                          {"ProductSourceID", Into(seller.PSourceID)}});

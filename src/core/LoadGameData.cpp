@@ -58,9 +58,9 @@ void LoadGameData::OnStarted() {
   gamemanager::currentState = gamemanager::State::Loading;
   storesUpgradePanel = Object::FindAnywhere("StoreUpgradesListPanel");
   if (!storePanel || !storesUpgradePanel) {
-    Log::Error("Could not find critical references to load game data: storePanel={}, UpgradePanel={}",
-               storePanel ? storePanel->name : "",
-               storesUpgradePanel ? storesUpgradePanel->name : "");
+    Log::Error(
+        "Could not find critical references to load game data: storePanel={}, UpgradePanel={}",
+        storePanel ? storePanel->name : "", storesUpgradePanel ? storesUpgradePanel->name : "");
   }
   SaveManager::LoadEncryptedData();
   try {

@@ -91,9 +91,13 @@ void gamemanager::SetRewardStocks(double value) {
 
 void gamemanager::SetRewardLevelBonus(float value) { rewardLevelBonus_ = std::max(0.0f, value); }
 
-void gamemanager::SetRewardManagerBonus(float value) { rewardManagerBonus_ = std::max(0.0f, value); }
+void gamemanager::SetRewardManagerBonus(float value) {
+  rewardManagerBonus_ = std::max(0.0f, value);
+}
 
-void gamemanager::SetRewardStationBonus(double value) { rewardStationBonus_ = std::max(0.0, value); }
+void gamemanager::SetRewardStationBonus(double value) {
+  rewardStationBonus_ = std::max(0.0, value);
+}
 
 void gamemanager::AddRewardStoreUpgrade(Ref<store>, int value) {
   SetUpgradeClick(upgradeClick_ + static_cast<float>(value));

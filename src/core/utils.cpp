@@ -55,7 +55,8 @@ float LoadGameDataElementFloat(std::string_view tag, const XmlElement& document)
 
 void ReadChildren(const XmlElement& element, const std::map<std::string, ChildReader>& readers) {
   for (const XmlElement& child : element.children) {
-    if (const auto reader = readers.find(child.name); reader != readers.end()) reader->second(child);
+    if (const auto reader = readers.find(child.name); reader != readers.end())
+      reader->second(child);
   }
 }
 
