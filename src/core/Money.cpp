@@ -13,10 +13,10 @@ namespace rv {
 
 void gamemanager::CustomLoad(double amt) {
   if (amt > 0) {
-    lifeTimeEarnings += amt;
+    lifeTimeEarnings = std::min(lifeTimeEarnings + amt, kMostMoney);
     CountShareholders();
   }
-  currentBalance += amt;
+  currentBalance = std::min(currentBalance + amt, kMostMoney);
   CalculateEPS();
   CheckCompanyValue();
   OnUpdateBalance.Raise();

@@ -149,6 +149,9 @@ class gamemanager : public Component {
 
   // Money and counters.
 
+  /// Share sales compound without end, so money stops here, short of what a double can hold.
+  static constexpr double kMostMoney = 1e300;
+
   /// The one way in which money is credited; a negative amount spends.
   static void CustomLoad(double amt);
   static bool CanBuy(double AmtToSpend) { return !(currentBalance < AmtToSpend); }

@@ -215,7 +215,7 @@ class CalculationScript : public Component {
   // The tally at an arrival.
 
   static double TotalRewards() { return totalRewards_; }
-  static void SetTotalRewards(double value) { totalRewards_ = value > 0 ? value : 0; }
+  static void SetTotalRewards(double value);
   double PreviousShareHoldersValue() const { return previousShareHoldersValue_; }
   void SetPreviousShareHoldersValue(double value) {
     previousShareHoldersValue_ = std::max(value, 0.0);

@@ -62,6 +62,10 @@ void CalculationScript::CalculationScript_CountRewards() {
   StartRoutine("StartRewards", StartRewards());
 }
 
+void CalculationScript::SetTotalRewards(double value) {
+  totalRewards_ = value > 0 ? std::min(value, gamemanager::kMostMoney) : 0;
+}
+
 void CalculationScript::WriteRewards(double NumberToFormat) {
   R_Total->text = gamemanager::FormatNumber(NumberToFormat);
 }

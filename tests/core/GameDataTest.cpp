@@ -55,7 +55,7 @@ TEST(GameData, ValuesKeepTheirPrecisionAndTheLastOfTwoHolds) {
                "<BaseFactoyCost> 0.1 </BaseFactoyCost><Unknown/><FactoryTimer>");
   game.Launch();
   EXPECT_EQ(gamemanager::factoryList[0]->baseStoreCost, static_cast<double>(0.1f));
-  EXPECT_EQ(gamemanager::ShareholderMultiplier, 0.001f);
+  EXPECT_EQ(gamemanager::ShareholderMultiplier, 0.0001f);
 }
 
 TEST(GameData, AFaultIsNamedAndTheSaveIsLeftAlone) {

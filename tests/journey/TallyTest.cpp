@@ -57,6 +57,19 @@ TEST_F(Tally, AFewShareholdersDoNotShrinkIt) {
   EXPECT_NEAR(Collect(), kParisTotal, 1);
 }
 
+TEST_F(Tally, MoneyStopsShortOfInfinity) {
+  TravelToParis();
+  gamemanager::SetRewardStocks(1e180);
+  gamemanager::activeShareholders = 1e147;
+  gamemanager::currentBalance = gamemanager::lifeTimeEarnings = 9e299;
+  Arrive();
+  game.Wait(6);
+  EXPECT_EQ(CalculationScript::TotalRewards(), 1e300);
+  Collect();
+  EXPECT_EQ(gamemanager::currentBalance, 1e300);
+  EXPECT_EQ(gamemanager::lifeTimeEarnings, 1e300);
+}
+
 TEST_F(Tally, TheLongestFiguresFitThePanel) {
   TravelToParis();
   gamemanager::SetRewardStocks(9.9999e47);

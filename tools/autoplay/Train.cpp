@@ -16,10 +16,12 @@ namespace rv {
 namespace {
 
 constexpr int kMax = std::numeric_limits<int>::max();
-constexpr int kFewLevels = 10;
 
 /// No single step takes more than a third of the balance, so that money is left for the others.
 bool Cheap(double price) { return price < gamemanager::currentBalance / 3; }
+
+/// The arrival's tally is about to cover the screen.
+bool Arriving() { return gamemanager::Calculations->TrainTimeRemaining() < 20; }
 
 /// The dearest first, since it earns the most.
 std::vector<Ref<store>> OwnedCars() {
@@ -32,13 +34,13 @@ std::vector<Ref<store>> OwnedCars() {
 
 bool WantsLevels(const store& car, int levels) {
   const double room = store::LevelLimit() - car.storeCount;
-  if (room <= 0 || (levels == kMax && room > kMax)) return false;
+  if (Arriving() || room <= 0 || (levels == kMax && room > kMax)) return false;
   return Cheap(car.CostForXStores(static_cast<int>(std::min<double>(levels, room))));
 }
 
 bool WantsUpgrade(const store& car) {
   const storeupgrade& row = *car.StoreUpgrade;
-  return row.CurrentUpgradeLevel() < row.MaxUpgradeLevel && Cheap(row.upgradeCost);
+  return !Arriving() && row.CurrentUpgradeLevel() < row.MaxUpgradeLevel && Cheap(row.upgradeCost);
 }
 
 bool CanBuyOffice() {
@@ -77,7 +79,7 @@ void Player::SetBuyMultiplier(int levels) {
 }
 
 void Player::BuyLevels() {
-  for (const int levels : {kMax, kFewLevels}) {
+  for (const int levels : {kMax, 100, 10}) {
     for (const Ref<store>& car : OwnedCars()) {
       while (WantsLevels(*car, levels)) {
         SetBuyMultiplier(levels);
