@@ -102,6 +102,8 @@ class CalculationScript : public Component {
   void SetTrainSpeedMultiplier(int value) { trainSpeedMultiplier_ = value == 0 ? 1 : value; }
   bool TrainStopped() const { return trainStopped_; }
   void SetTrainStopped(bool value);
+  /// World units that the braking camera still covers before the trip ends.
+  double BrakingDistance() const;
 
   /// Each takes the seconds spent away; the energy is caught up first.
   void ReduceIdleEnergySpend(float value);

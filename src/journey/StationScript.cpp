@@ -8,18 +8,6 @@
 #include "platform/time/Time.h"
 
 namespace rv {
-namespace {
-
-/// World units that the braking camera still covers before the trip ends.
-double BrakingDistance(const CalculationScript& journey) {
-  constexpr double kDeceleration = 0.55;
-  const double speed = std::clamp(journey._CameraSpeed, 0.0f, 15.0f);
-  const double tripLeft = std::max(0.0, journey.TrainTimeRemaining() - 0.1);
-  const double seconds = std::min(tripLeft / journey.TrainSpeedMultiplier(), speed / kDeceleration);
-  return (speed - kDeceleration * seconds / 2) * seconds;
-}
-
-}  // namespace
 
 void StationScript::OnStarted() {
   MovingCamera = gamemanager::Calculations->MovingCamera;
@@ -53,7 +41,7 @@ void StationScript::OnFrame() {
 // The estimate holds only for a train that brakes from its base speed for the full 19 seconds.
 // Whatever the speed was, the platform belongs where the train will really stand.
 void StationScript::AlignPlatform() {
-  const double rest = MovingCamera->position.x + BrakingDistance(*gamemanager::Calculations);
+  const double rest = MovingCamera->position.x + gamemanager::Calculations->BrakingDistance();
   building_->Owner().position.x = rest - Station->position.x;
 }
 

@@ -23,6 +23,10 @@ constexpr double kStopAt = 0.1;
 /// A player who comes back this close to the station still sees the whole arrival.
 constexpr float kArrivalLength = 20;
 
+/// World units a second: the most at which braking begins, and what a second of it takes off.
+constexpr float kFastestApproach = 15;
+constexpr float kBraking = 0.55f;
+
 /// The tutorial holds the train until it is over.
 bool ClockRuns() {
   const TutorialManager& tutorial = *gamemanager::tutorialManagerObj;
@@ -69,7 +73,7 @@ void CalculationScript::OnPhysicsStep() {
   TurnNeedles();
   ShowEnergy();
   ShowBank();
-  if (_UpgradePanelBalanceText) _UpgradePanelBalanceText->text = mainBalance->text;
+  _UpgradePanelBalanceText->text = mainBalance->text;
 
   CountUpRewards();
   AddUpDistance();
@@ -117,8 +121,6 @@ void CalculationScript::StageArrival() {
 }
 
 void CalculationScript::MoveCamera() {
-  constexpr float kFastestApproach = 15;
-  constexpr float kBraking = 0.55f;
   if (gamemanager::StopTrain) {
     const float speed = std::min(_CameraSpeed, kFastestApproach);
     _CameraSpeed = speed > 0 ? speed - kBraking * Time::StepTime() : 0;
@@ -126,6 +128,13 @@ void CalculationScript::MoveCamera() {
     _CameraSpeed = Lerp(_CameraSpeed, GetImprovedSpeed(), rateOfChange * Time::StepTime());
   }
   MovingCamera->position.x += _CameraSpeed * Time::StepTime();
+}
+
+double CalculationScript::BrakingDistance() const {
+  const double speed = std::clamp(_CameraSpeed, 0.0f, kFastestApproach);
+  const double tripLeft = std::max(0.0, TrainTimeRemaining() - kStopAt);
+  const double seconds = std::min(tripLeft / TrainSpeedMultiplier(), speed / kBraking);
+  return (speed - kBraking * seconds / 2) * seconds;
 }
 
 void CalculationScript::AddUpDistance() {

@@ -2,6 +2,7 @@
 
 #include "core/gamemanager.h"
 #include "fleet/CEOManager.h"
+#include "fleet/CEOManagerUI.h"
 #include "fleet/Character.h"
 #include "support/TestGame.h"
 
@@ -74,6 +75,14 @@ TEST_F(Ceo, OnlyAWonDealRaisesTheIncomeButEveryFourthRaisesTheLevel) {
 
   character().AddItemBonuses();
   EXPECT_DOUBLE_EQ(character().characterSkillsList.at(SkillType::Barter), 11.000000238418579);
+}
+
+TEST_F(Ceo, TheNewsOfAWonDealCheers) {
+  PlayDeal(1000);
+  const Object& news = *ceo().CEOManagerUI->DealSuccessTextGO;
+  const double before = news.pose.scale.x;
+  game.Wait(0.2);
+  EXPECT_NE(news.pose.scale.x, before);
 }
 
 TEST_F(Ceo, ATurnMovesAPointFromTheLoserAndATieGoesToTheClient) {

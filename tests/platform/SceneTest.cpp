@@ -32,7 +32,6 @@ class Witness : public Component {
   void OnPhysicsStep() override { Note("step"); }
   void OnFrame() override { Note("frame"); }
   void OnDisabled() override { Note("disabled"); }
-  void OnDestroyed() override { Note("destroyed"); }
   void OnPause() override { Note("pause"); }
   void OnQuit() override { Note("quit"); }
 

@@ -36,11 +36,6 @@ void Animator::SetInteger(const std::string& name, int value) {
   if (std::exchange(values_[name], value) != value) Play(name, value);
 }
 
-int Animator::GetInteger(const std::string& name) const {
-  const auto entry = values_.find(name);
-  return entry == values_.end() ? 0 : entry->second;
-}
-
 void Animator::OnEnabled() {
   if (std::exchange(restarts_, false)) Play("", 1);
 }

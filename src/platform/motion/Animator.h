@@ -29,8 +29,6 @@ class Animator : public Component {
   /// These start their clip only when the value changes; at first it is false or 0.
   void SetBool(const std::string& name, bool value) { SetInteger(name, value); }
   void SetInteger(const std::string& name, int value);
-  bool GetBool(const std::string& name) const { return GetInteger(name) != 0; }
-  int GetInteger(const std::string& name) const;
 
   double speed = 1;
 

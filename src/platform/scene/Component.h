@@ -51,7 +51,6 @@ class Component : public Referable {
   virtual void OnPhysicsStep() { wantsSteps_ = false; }
   virtual void OnFrame() { wantsFrames_ = false; }
   virtual void OnDisabled() {}
-  virtual void OnDestroyed() {}
   virtual void OnPause() {}
   virtual void OnResume() {}
   virtual void OnQuit() {}

@@ -100,7 +100,6 @@ class Object : public Referable {
 
   /// The sum of the positions from the top level down.
   Vec2 WorldPosition() const;
-  void SetWorldPosition(Vec2 to) { position = position + to - WorldPosition(); }
 
   std::string name;
   std::string tag;

@@ -100,7 +100,6 @@ void Scene::Remove(Object& object) {
   object.ForEach([&dying](Object& each) {
     for (const auto& component : each.components_) dying.push_back(component.get());
   });
-  for (Component* component : dying) Notify(*component, &Component::OnDestroyed);
   std::sort(dying.begin(), dying.end());
   const auto dies = [&](Component* each) {
     return std::binary_search(dying.begin(), dying.end(), each);

@@ -1,5 +1,6 @@
 #include "fleet/CEOManagerUI.h"
 #include "fleet/FleetEnums.h"
+#include "journey/SmallWidgets.h"
 #include "scenes/Screens.h"
 #include "scenes/fleet/InventoryButton.h"
 #include "scenes/kit/Kit.h"
@@ -149,6 +150,14 @@ Node Verdict(const std::string& name, std::string text, const Finish& finish) {
   return Raised(Node(name, {label}), finish).Padding({24, 0, 24, 8});
 }
 
+/// Throbs for joy once a deal has been decided.
+Node Cheering(Node verdict) {
+  return verdict
+      .Setup<Animator>([](Animator& animator) { animator.OnInteger("cheer", 1, Throb(1.06, 0.6)); })
+      .Setup<cheer>(
+          [](cheer& joy) { CEOManager::OnDealFinalized.Add(&joy, &cheer::PlayAnimationC); });
+}
+
 Node Table(CEOManagerUI& view) {
   view.MeetingImages = {LoadPicture(CeoPicture("Meeting"))};
   const Node values(
@@ -167,7 +176,8 @@ Node Table(CEOManagerUI& view) {
   const Node deal(
       "DealPanel",
       {
-          Verdict("DealWon", "Deal! Cars earn 10% more", kBrassFinish).Bind(view.DealSuccessTextGO),
+          Cheering(Verdict("DealWon", "Deal! Cars earn 10% more", kBrassFinish))
+              .Bind(view.DealSuccessTextGO),
           Verdict("DealLost", "No deal this time", kRedFinish).Bind(view.DealFailTextGO),
           Verdict("DealClosed", "The meeting is over", kSteelFinish).Bind(view.DealClosedTextGO),
       });
