@@ -12,7 +12,6 @@ void Image::Draw(Painter& painter, const Rect& area) {
   if (!picture) return;
   const Rect room = area.Inset(Owner().box.padding);
   if (slice > 0) return painter.DrawSliced(*picture, room, slice, color);
-  if (stretches) return painter.DrawPicture(*picture, room, color);
   const Vec2 size = picture->size * std::min(room.w / picture->size.x, room.h / picture->size.y);
   const Vec2 corner = room.Centre() - size * 0.5;
   painter.DrawPicture(*picture, {corner.x, corner.y, size.x, size.y}, color);

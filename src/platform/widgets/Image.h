@@ -19,7 +19,6 @@ class Image : public Widget {
   const Picture* picture = nullptr;
   /// Multiplies the picture's colours.
   Color color;
-  bool stretches = false;
   /// Above 0, the picture is nine-sliced: corners of this many units keep their size.
   double slice = 0;
 };
