@@ -43,9 +43,8 @@ class FleetTrain : public Component {
   void GetRewards();
   void ChestClaimed();
   void ResetRewardProgress();
-  /// Destroys the chests with their cards, and changes nothing else.
-  void DiscardChests();
   void UpdateTrainUI();
+  void SetFleetTrainUI(Ref<UIFleetTrain> view) { FleetTrainUI = view; }
 
   Event OnUpdateFleetTrain;
   bool trainLocked = false;
@@ -77,6 +76,7 @@ class FleetTrain : public Component {
   void OnFrame() override;
   Routine ClaimReward();
   void AnnounceChange();
+  void DiscardChests();
 
   double trainRewardTime_ = 0;
 };

@@ -60,11 +60,6 @@ void InventoryManager::RemoveFromInventoryList(Item item) {
   Recount();
 }
 
-void InventoryManager::ClearInventory() {
-  while (!inventoryRewardItemList.empty()) RemoveFromInventoryList(inventoryRewardItemList.back());
-  inventoryManagerUIObj->ClearSelection();
-}
-
 bool InventoryManager::CanAddItemInInventoryRewardItemList() {
   return std::ssize(inventoryRewardItemList) < inventoryRewardItemListMaxCap;
 }

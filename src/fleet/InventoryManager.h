@@ -22,7 +22,6 @@ class InventoryManager : public Component {
   static void AddInInventoryList(Item item);
   /// Destroys the item's tile as well.
   static void RemoveFromInventoryList(Item item);
-  static void ClearInventory();
   static bool CanAddItemInInventoryRewardItemList();
   /// Has every tile show or hide its selection mark.
   static void SelectInventoryStockItem();

@@ -131,8 +131,13 @@ void InventoryManagerUI::UpdateEquippedItemUI() {
 void InventoryManagerUI::UpdateEquippedAccessoriesUI() {
   const auto& worn = Character::selectedCharacter->characterEquippedAccessoriesList;
   for (std::size_t place = 0; place < 2 && place < worn.size(); ++place) {
-    FillSlot(Format("Accessorries{}_Slot", place + 1), *worn[place]);
+    updateAccessoriesAccordingToSlot(place);
   }
+}
+
+void InventoryManagerUI::updateAccessoriesAccordingToSlot(std::size_t place) {
+  FillSlot(Format("Accessorries{}_Slot", place + 1),
+           *Character::selectedCharacter->characterEquippedAccessoriesList.at(place));
 }
 
 void InventoryManagerUI::UpdateInventoryTiles() {

@@ -34,6 +34,8 @@ class InventoryManagerUI : public Component {
   void ClearSelection();
   void UpdateEquippedItemUI();
   void UpdateEquippedAccessoriesUI();
+  /// Fills the slot of that accessory place: 0 for the weapon, 1 for the other.
+  void updateAccessoriesAccordingToSlot(std::size_t place);
   void UpdateInventoryTiles();
   /// One row towards the top when negative; `amount` is a row's height in layout units.
   void ScrollInventoryFromButton(int amount);

@@ -39,7 +39,7 @@ bool IsForSale(const FleetTrain& train) {
 
 void UIFleetTrain::OnCreated() {
   train = Owner().Get<FleetTrain>();
-  train->FleetTrainUI = this;
+  train->SetFleetTrainUI(this);
   SetDefaultBtnColor();
 }
 

@@ -15,7 +15,7 @@ auto& strPassword = PerScene<std::optional<std::string>>();
 auto& strSalt = PerScene<std::optional<std::string>>();
 
 std::string Password() { return strPassword.value_or(Settings::Text("defaultTextPassword")); }
-std::string Salt() { return strSalt.value_or(Settings::Text("defaultTextSalt")); }
+std::string GetIV() { return strSalt.value_or(Settings::Text("defaultTextSalt")); }
 
 std::string Key(const std::string& password, const std::string& salt) {
   return Cipher::DeriveKey(password, salt, Iterations, kKeyLength);
@@ -28,11 +28,15 @@ void EncryptionDES::Initialize(std::string password, std::string salt) {
   strSalt = std::move(salt);
 }
 
+void EncryptionDES::CheckPasswordSet() {
+  if (!strPassword) Log::Warning("Default password is being used!!!");
+}
+
 // The salt is also the initialisation vector, and travels in front of the encrypted bytes.
 EncryptionDES::Result EncryptionDES::Encrypt(const std::string& text, const std::string& password) {
   if (!useSecure) return text;
   try {
-    const std::string salt = Salt();
+    const std::string salt = GetIV();
     const std::string bytes = Cipher::Encrypt(Cipher::Kind::Des, text, Key(password, salt), salt);
     return Cipher::ToBase64(salt + bytes);
   } catch (const Cipher::Error& error) {
@@ -46,7 +50,7 @@ EncryptionDES::Result EncryptionDES::Decrypt(const std::string& base64,
   if (!useSecure) return base64;
   try {
     std::string bytes = Cipher::FromBase64(base64);
-    const std::string salt = bytes.substr(0, Salt().size());
+    const std::string salt = bytes.substr(0, GetIV().size());
     bytes.erase(0, salt.size());
     return Cipher::Decrypt(Cipher::Kind::Des, bytes, Key(password, salt), salt);
   } catch (const Cipher::Error& error) {

@@ -19,6 +19,8 @@ class EncryptionDES {
   /// The start-up passes the settings "textPassword" and "textSalt". Until then
   /// "defaultTextPassword" and "defaultTextSalt" serve.
   static void Initialize(std::string password, std::string salt);
+  /// Logs a warning while the default password serves.
+  static void CheckPasswordSet();
 
   static Result Encrypt(const std::string& text, const std::string& password);
   static Result Encrypt(const std::string& text);

@@ -19,24 +19,28 @@
 namespace rv {
 namespace {
 
-void Restore(store& car, const SaveSystemStore& saved) {
-  car.storeCount = saved.StoreCount;
-  car.storeUnlocked = saved.StoreUnlocked;
-  car.StartTimer = saved.StartTimer;
-  car.CarHasModified = saved.CarHasModified;
+void RestoreRates(store& car, const SaveSystemStore& saved) {
   car.storeTimer = saved.StoreTimer;
-  car.currentTimer = saved.LastCurrentStoreTimer;
-  car._profitSliderPerc = saved._profitSliderPerc;
   car.ProcessorStopped = saved.ProcessorStopped;
-  car.managerUnlocked = saved.ManagerUnlocked;
-  car.FinalProductName = saved.FinalProductName;
   car.StoreUpgrade->SetCurrentUpgradeLevel(saved.CurrentUpgradeLevel);
   car.StoreUpgrade->upgradeCost = saved.UpgradeCost;
   car.currentMultiplier = saved.CurrentMultiplier;
   car.BuyButtonNormalImageName = saved.BuyButtonNormalImageName;
   car.CurrentUpgradeMultiplier = saved.CurrentUpgradeMultiplier;
-  car.CurrentManagerLevel = saved.CurrentManagerLevel;
   car.EnergyConsumption = saved.EnergyConsumption;
+}
+
+void Restore(store& car, const SaveSystemStore& saved) {
+  car.storeCount = saved.StoreCount;
+  car.storeUnlocked = saved.StoreUnlocked;
+  car.StartTimer = saved.StartTimer;
+  car.CarHasModified = saved.CarHasModified;
+  car.currentTimer = saved.LastCurrentStoreTimer;
+  car._profitSliderPerc = saved._profitSliderPerc;
+  car.managerUnlocked = saved.ManagerUnlocked;
+  car.FinalProductName = saved.FinalProductName;
+  car.CurrentManagerLevel = saved.CurrentManagerLevel;
+  RestoreRates(car, saved);
   if (saved.CarHasModified) {
     const Picture* chosen = LoadPicture("SelectedCarImages/" + saved.BuyButtonNormalImageName);
     if (chosen) car.StoreUI->BuyButtonNormalImage = chosen;
@@ -109,6 +113,17 @@ void SaveManager::LoadStoreDataEncrypted(float IdleTime) {
     car->CalculateStoreProfit();
     car->CalculateOfflineCrafts();
     car->FetchOverLappedImage();
+  }
+}
+
+void SaveManager::CalculateStoreFocus(float IdleTime) {
+  if (!Section()) return;
+  for (const Ref<store>& car : gamemanager::storeList) {
+    const auto* saved =
+        LastWith(LoadedData->StoreList, &SaveSystemStore::StoreName, car->storeName);
+    if (!saved) continue;
+    RestoreRates(*car, *saved);
+    car->CalculateIdleProfit(IdleTime, saved->LastCurrentStoreTimer);
   }
 }
 

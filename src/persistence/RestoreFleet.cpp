@@ -4,6 +4,7 @@
 #include "fleet/CEOManager.h"
 #include "fleet/FleetManager.h"
 #include "fleet/FleetTrain.h"
+#include "fleet/RewardChest.h"
 #include "persistence/LoadPlayerDataPrefs.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SavedStaff.h"
@@ -23,14 +24,6 @@ void Restore(FleetTrain& train, const SaveManagerFleetTrain& saved) {
   train.rewardIsReady = saved.RewardIsReady;
   train.CurrentTicketType = saved.CurrentTicketType;
   train.ReduceIdleRewardTime(LoadPlayerDataPrefs::GetIdleTime());
-}
-
-/// Chests and cards that were still to be made are made when the player next asks for them.
-void RestoreChests(FleetTrain& train, const SaveManagerFleetTrain& saved) {
-  Log::Info("got in loading chests");
-  for (const SaveManagerRewardChest& chest : saved.RewardChestList) {
-    RestoreChest(FleetManager::InstantiateRewardChest(train, chest.ChestTier), chest);
-  }
 }
 
 void Restore(CEOManager& ceo, const SaveManagerCEOManager& saved) {
@@ -81,9 +74,26 @@ void SaveManager::LoadFleetTrainEncrypted() {
         LastWith(LoadedData->FleetTrainsList, &SaveManagerFleetTrain::TrainID, train->TrainID);
     if (!saved) continue;
     Restore(*train, *saved);
-    if (saved->ChestSpawned) RestoreChests(*train, *saved);
+    if (saved->ChestSpawned) LoadFleetChestsEncrypted(*train, *saved);
     train->UpdateTrainUI();
   }
+}
+
+void SaveManager::LoadFleetChestsEncrypted(FleetTrain& train, const SaveManagerFleetTrain& saved) {
+  Log::Info("got in loading chests");
+  for (const SaveManagerRewardChest& record : saved.RewardChestList) {
+    RewardChest& chest = FleetManager::InstantiateRewardChest(train, record.ChestTier);
+    chest.RewardCollected = record.RewardCollected;
+    chest.chestOpened = record.ChestOpened;
+    chest.RewardsCollectedCount = record.RewardsCollectedCount;
+    chest.rewardsCount = record.RewardsCount;
+    LoadChestCardsEncrypted(chest, record);
+    chest.UpdateUI();
+  }
+}
+
+void SaveManager::LoadChestCardsEncrypted(RewardChest& chest, const SaveManagerRewardChest& saved) {
+  RestoreCards(chest, saved.RewardsList);
 }
 
 void SaveManager::LoadInventoryEncrypted() {

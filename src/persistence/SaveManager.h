@@ -114,6 +114,17 @@ class SaveManager {
   static void LoadTutorialEncrypted();
   static void LoadCharacterEquippedSlotsEncrypted();
 
+  /// Makes the chests that the record holds. Any that were still to be made, and any such cards,
+  /// are made when the player next asks for them.
+  static void LoadFleetChestsEncrypted(FleetTrain& train, const SaveManagerFleetTrain& saved);
+  /// Nothing is rolled or credited.
+  static void LoadChestCardsEncrypted(RewardChest& chest, const SaveManagerRewardChest& saved);
+  static void SaveFleetTrainRewardsChestCardsEncrypted(const RewardChest& chest,
+                                                       SaveManagerRewardChest& record);
+  /// Sets the cars' rates back to the loaded copy's and pays the time away. The game does not use
+  /// it.
+  static void CalculateStoreFocus(float IdleTime);
+
  private:
   /// The loaded copy; without one it logs that and gives null.
   static const SaveManager* Section();

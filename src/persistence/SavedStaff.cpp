@@ -3,6 +3,7 @@
 #include "fleet/FleetManager.h"
 #include "fleet/InventoryManager.h"
 #include "fleet/RewardChest.h"
+#include "persistence/SaveManager.h"
 #include "platform/base/Log.h"
 
 namespace rv {
@@ -117,8 +118,14 @@ SaveManagerRewardChest RecordOf(const RewardChest& chest) {
       .RewardsCount = chest.rewardsCount,
       .RewardsList = {},
   };
-  for (const auto& card : chest.rewardsList) record.RewardsList.push_back(CardRecordOf(*card));
+  SaveManager::SaveFleetTrainRewardsChestCardsEncrypted(chest, record);
   return record;
+}
+
+void SaveManager::SaveFleetTrainRewardsChestCardsEncrypted(const RewardChest& chest,
+                                                           SaveManagerRewardChest& record) {
+  record.RewardsList.clear();
+  for (const auto& card : chest.rewardsList) record.RewardsList.push_back(CardRecordOf(*card));
 }
 
 SaveManagerCharacter RecordOf(const Character& character) {
@@ -151,16 +158,6 @@ void RestoreCards(RewardChest& chest, const std::vector<SaveManagerRewardItem>& 
     card->CardIsOpened = saved.CardIsOpened;
     FleetManager::PlaceRewardCard(chest, *card);
   }
-}
-
-void RestoreChest(RewardChest& chest, const SaveManagerRewardChest& saved) {
-  chest.chestTier = saved.ChestTier;
-  chest.RewardCollected = saved.RewardCollected;
-  chest.chestOpened = saved.ChestOpened;
-  chest.RewardsCollectedCount = saved.RewardsCollectedCount;
-  chest.rewardsCount = saved.RewardsCount;
-  RestoreCards(chest, saved.RewardsList);
-  chest.UpdateUI();
 }
 
 std::shared_ptr<Character> CharacterFrom(const SaveManagerCharacter& saved) {

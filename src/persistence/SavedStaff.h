@@ -26,7 +26,6 @@ bool Wears(const SaveManagerCharacter& character, RewardItemType slot,
 void RestoreInventoryItem(const SaveManagerRewardItem& saved);
 /// Appends the cards that the record holds; nothing is rolled or credited.
 void RestoreCards(RewardChest& chest, const std::vector<SaveManagerRewardItem>& cards);
-void RestoreChest(RewardChest& chest, const SaveManagerRewardChest& saved);
 std::shared_ptr<Character> CharacterFrom(const SaveManagerCharacter& saved);
 
 }  // namespace rv

@@ -77,6 +77,13 @@ void CheckChest(const SaveManagerRewardChest& chest) {
     Within("RewardItemID", chest.RewardsList[i].RewardItemID, i, i);
     CheckCard(chest.RewardsList[i]);
   }
+  if (chest.RewardCollected) return;
+  // With any other counts the chest could never be emptied, and its train would be stuck for good.
+  const auto taken =
+      std::ranges::count_if(chest.RewardsList, &SaveManagerRewardItem::ItemCollected);
+  Within("RewardsCollectedCount", chest.RewardsCollectedCount, taken, taken);
+  if (cards > 0) Within("RewardsCollectedCount", taken, 0, chest.RewardsCount - 1);
+  if (chest.ChestOpened) Within("RewardsList", cards, std::max(1, chest.RewardsCount), most);
 }
 
 void CheckFleet(const SaveManager& saved) {
@@ -92,6 +99,9 @@ void CheckFleet(const SaveManager& saved) {
       Within("ChestID", train.RewardChestList[i].ChestID, i, i);
       CheckChest(train.RewardChestList[i]);
     }
+    const auto emptied =
+        std::ranges::count_if(train.RewardChestList, &SaveManagerRewardChest::RewardCollected);
+    Within("ChestCollected", train.ChestCollected, emptied, emptied);
   }
   Within("InventoryRewardItemList", saved.InventoryRewardItemList.size(), 0,
          InventoryManager::inventoryRewardItemListMaxCap);

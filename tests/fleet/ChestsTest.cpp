@@ -135,7 +135,7 @@ TEST_F(Chests, ARestartWhileChestsAreMadeLosesNone) {
 TEST_F(Chests, ARestartWhileCardsAreMadePaysEachOnce) {
   for (int frames = 0; frames < 8; ++frames) {
     SCOPED_TRACE(frames);
-    InventoryManager::ClearInventory();
+    while (!Items().empty()) InventoryManager::RemoveFromInventoryList(Items().back());
     gamemanager::currentBalance = Energy() = 0;
     CompleteTrip(2, TicketType::golden);
     game.Do("tap ClaimButton\nwait 1\ntap ChestArea/Chest_0");

@@ -4,6 +4,7 @@
 #include "core/store.h"
 #include "journey/CalculationScript.h"
 #include "persistence/LoadPlayerDataPrefs.h"
+#include "persistence/SaveManager.h"
 #include "support/Saves.h"
 
 namespace rv {
@@ -112,6 +113,33 @@ TEST(Restore, TimeAwayMatchesFiguresWorkedOutByHand) {
     EXPECT_EQ(now["FleetTrainsList"][0]["RewardIsReady"], expected.fleetIsBack);
     game.Wait(0.5);
     EXPECT_EQ(game.Read("IdleProfitsText"), gamemanager::FormatNumber(now["CurrentBalance"]));
+  }
+}
+
+TEST(Restore, TheCarsAloneCanCatchUpInARunningGame) {
+  Json save = Travelling();
+  save["CeoManager"]["CeoIncomeBonus"] = 0;
+  TestGame game;
+  LaunchWith(game, save);
+  store& car = *gamemanager::storeList[0];
+  car.storeTimer = 99;
+  SaveManager::CalculateStoreFocus(60);
+  EXPECT_NEAR(gamemanager::currentBalance / car.baseStoreProfit, 2.5 * 59, 0.01);
+}
+
+TEST(Restore, AChestThatCouldNeverBeEmptiedCountsAsDamage) {
+  const std::pair<const char*, Json> damages[] = {
+      {"/RewardChestList/0/RewardsList", Json::array()},
+      {"/RewardChestList/0/RewardsCollectedCount", 2},
+      {"/ChestCollected", 2},
+  };
+  for (const auto& [member, value] : damages) {
+    Json save = StoredSave("late");
+    save["FleetTrainsList"][0][Json::json_pointer(member)] = value;
+    TestGame game;
+    game.storage->files["saveData.dat"] = game.Encrypted(save.dump());
+    game.Launch();
+    EXPECT_TRUE(game.storage->files.contains("saveData.dat.damaged-1")) << member;
   }
 }
 
