@@ -66,15 +66,15 @@ Node Vehicle(store& car, UIStore& panel, const std::string& type) {
 }
 
 /// The plate is the label's own, so that the two are hidden together.
-Node PlatedText(std::string name, Color ground, double radius) {
-  return Node(std::move(name)).Ground(ground, radius).Setup<Label>([](Label& label) {
+Node PlatedText(Node node, Color ground, double radius) {
+  return node.Ground(ground, radius).Setup<Label>([](Label& label) {
     label.style = {.font = Font::Bold, .size = kBodyText};
     label.color = kText;
   });
 }
 
 Node LevelBadge(UIStore& panel) {
-  return PlatedText("StoreCountText", kPanel, kRound)
+  return PlatedText(Node("StoreCountText"), kPanel, kRound)
       .Edge(kBrass, 4)
       .TextFont(Font::Title)
       .TextSize(50)
@@ -97,7 +97,7 @@ Node PricePlate(UIStore& panel) {
     image.Load("Icons/lock");
     image.color = kInk;
   });
-  return PlatedText("BuyButtonText", kInk, 24)
+  return PlatedText(Node("BuyButtonText"), kInk, 24)
       .Edge(kEdge)
       .Wrapped()
       .Size(kPlateWidth, kTouch)
@@ -107,10 +107,11 @@ Node PricePlate(UIStore& panel) {
 }
 
 Node NamePlate() {
-  return PlatedText("StoreNameText", kInk.WithAlpha(0.72), kRound)
-      .TextSize(32)
-      .Size(Fit(), 44)
-      .Padding(20, 0);
+  return PlatedText(Node("StoreNameText"), kPanel, 14)
+      .Edge(kBrassEdge)
+      .TextSize(38)
+      .Size(Fit(), 56)
+      .Padding(24, 0);
 }
 
 /// The whole car, its price included, takes the tap.
@@ -125,10 +126,21 @@ Node LevelButton(store& car, UIStore& panel, const std::string& type) {
   return button.With<TweenAnimation>(Rocking(button->Find("Sprung"), &car));
 }
 
-/// The price is bright green or dark red, and both must show on its plate.
+/// A new car's price is bright green or dark red. No one ground suits both, so it follows the text.
+class PriceGround : public Widget {
+ public:
+  void Draw(Painter&, const Rect&) override {
+    const Color text = Owner().Get<Label>()->color;
+    if (text.g > text.r) {
+      Node(Owner()).Ground(Color::Rgb(0x24502F), Color::Rgb(0x14301C), 24).Edge(kCanDo, 5);
+    } else {
+      Node(Owner()).Ground(kText, Color::Rgb(0xE3BE8A), 24).Edge(kBrassEdge, 5);
+    }
+  }
+};
+
 Node NewCarButton(UIStore& panel) {
-  const Node price = PlatedText("BuyCarBtnText", Color::Rgb(0x757D78), 24)
-                         .Edge(kInk, 4)
+  const Node price = PlatedText(Node("BuyCarBtnText").With<PriceGround>(), kText, 24)
                          .TextSize(52)
                          .Wrapped()
                          .Size(kPlateWidth, kTouch)
@@ -161,7 +173,7 @@ Node CarPanel(const std::string& type) {
   UIStore& panel = root->Add<UIStore>();
   if (type == "Gold") root.With<ChangeOrder>(0);
   const Node badge = LevelBadge(panel);
-  badge.Holding({AtHeight(NamePlate(), kRail + 34)});
+  badge.Holding({AtHeight(NamePlate(), kRail + 20)});
   const Node face = Stack({
       LevelButton(car, panel, type),
       AtHeight(badge, 0),

@@ -73,11 +73,12 @@ Node OfficeCard(UIManager& ui) {
 
 /// The game gives the chosen tab a pale label and the others dark ones, so it gets a dark plate.
 Node Tab(UIManager& ui, const std::string& title, Ref<Object> page, Ref<Label>& field) {
-  const Node chosen = Node("Chosen").Ground(kInk, 20).Edge(kBrass, 4).Hidden();
+  const Node underline = Node().Size(160, 10).Floating(0.5, 1, {0, -14}).Ground(kBrass, kRound);
+  const Node chosen = Node("Chosen", {underline}).Ground(kInk, 20).Edge(kBrass, 6).Hidden();
   const Node label = Heading(title + "TabText", title).TextSize(48).Bind(field);
   return Node(title + "Tab", {chosen, label})
       .Height(kTouch)
-      .Ground(Color::Rgb(0xB9C2C5), Color::Rgb(0xA0ACB1), 20)
+      .Ground(Color::Rgb(0xA6B2B7), Color::Rgb(0x8C9AA1), 20)
       .With<Button>()
       .OnClick([&ui, page] { ui.ShowCompanyView(*page); });
 }

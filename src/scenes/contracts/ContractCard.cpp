@@ -13,25 +13,26 @@ using namespace theme;
 
 namespace {
 
-constexpr double kCardHeight = 468;
-constexpr double kTileWidth = 208;
-constexpr double kTileHeight = 196;
+constexpr double kCardHeight = 472;
+constexpr double kPortraitSide = 204;
+constexpr double kTileWidth = 228;
+constexpr double kTileHeight = 220;
 constexpr Color kSunken = kInk.WithAlpha(0.55);
 
 Node Tile(Node node) { return node.Size(kTileWidth, kTileHeight).Ground(kSunken, 20); }
 
 Object& ProductLine() {
-  const Node line = Tile(Column({})).Gap(0).Padding(6, 8).With<ContractProduct>();
+  const Node line = Tile(Column({})).Gap(0).Padding({8, 8, 8, 4}).With<ContractProduct>();
   ContractProductUI& view = line->Add<ContractProductUI>();
   return *line.Holding({
       Art("MaterialImage").Bind(view.MaterialIconImage),
       Text("MaterialQuantity")
           .TextFont(Font::Bold)
-          .TextSize(42)
+          .TextSize(46)
           .Wrapped()
-          .Height(Fit())
+          .Height(78)
           .Bind(view.MaterialQuantityText),
-      Caption("MaterialName").TextSize(32).Bind(view.MaterialNameText),
+      Caption("MaterialName").TextSize(32).Margin({0, -10, 0, 0}).Bind(view.MaterialNameText),
   });
 }
 
@@ -60,10 +61,10 @@ Node Details(UIContracts& view) {
                           .Align(0, 0)
                           .Height(Fill())
                           .Bind(view.contractStoryText);
-  return Row({ClientPortrait("ContractAvatar", kTileWidth).Bind(view.contractAvatar),
+  return Row({ClientPortrait("ContractAvatar", kPortraitSide).Bind(view.contractAvatar),
               Column({headline.Gap(8), letter}).Gap(6).Height(Fill())})
       .Named("Details")
-      .Height(kTileWidth)
+      .Height(kPortraitSide)
       .Bind(view.Details);
 }
 
@@ -138,7 +139,7 @@ Object& ContractCard() {
   return *card.Holding({
       background.Bind(view.BackgroundImage),
       Node("Selected").Ground(kClear, 30).Edge(kBrass, 6).Hidden().Bind(view.selectionMark),
-      Column({Details(view), Terms(contract, view)}).Gap(16).Padding(kGap),
+      Column({Details(view), Terms(contract, view)}).Gap(12).Padding(kGap, 18),
       Waiting(view),
   });
 }

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "fleet/FleetManager.h"
 #include "fleet/FleetManagerUI.h"
 #include "fleet/RewardChest.h"
@@ -14,7 +16,7 @@ using namespace theme;
 
 namespace {
 
-constexpr double kShowcaseHeight = 340;
+constexpr double kShowcaseHeight = 408;
 /// The requirements are written in dull colours, which need the darkest ground.
 constexpr Color kDeep = Color::Rgb(0x07090A);
 
@@ -39,16 +41,25 @@ Node Director(Object& manager, FleetManagerUI& view) {
       .Gap(32);
 }
 
+Node BonusChip(std::size_t index, Ref<Label>& text) {
+  // In the order of the bonus table.
+  constexpr std::array kIcons = {"coin", "station", "market",  "contract", "clock",
+                                 "gear", "company", "upgrade", "fleet",    "swap"};
+  const Node label = Caption(Format("Bonus{}", index)).TextFont(Font::Bold).Left();
+  return Row({Icon(kIcons.at(index), 44), label.Bind(text)})
+      .Height(Fill())
+      .Gap(16)
+      .Padding(18, 0)
+      .Ground(kRaised, kPanel, 16);
+}
+
 Node Bonuses(FleetManagerUI& view) {
-  const Node grid = Grid(2, 46).Gap(4);
+  const Node grid = Grid(2, 58).Gap(8);
   for (std::size_t i = 0; i < BonusTable().size(); ++i) {
-    grid.Holding({Caption(Format("Bonus{}", i)).Left().Bind(view.MultiplierTexts.emplace_back())});
+    grid.Holding({BonusChip(i, view.MultiplierTexts.emplace_back())});
   }
-  return Well({Text("", "Bonuses from your staff's equipment").TextSize(38).TextFont(Font::Bold),
-               grid.Margin({60, 0, 0, 0})})
-      .Gap(6)
-      .Padding(24, 18)
-      .Height(Fill());
+  const Node title = Heading("", "Bonuses from your staff's equipment").TextSize(38);
+  return Well({title.TextColor(kBrass), grid}).Gap(10).Padding(16, 12).Height(Fill());
 }
 
 /// Lies over the bonuses while it is shown.
@@ -185,14 +196,14 @@ Object& RewardChestPiece() {
   piece->Add<Animator>().OnActive(PopIn());
   return *piece.OnClick(chest, &RewardChest::ClickRewardChest)
               .Holding({Art("ChestPicture")
-                            .Size(290)
-                            .Anchor(0.5, 0)
+                            .Size(300)
+                            .Anchor(0.5, 0.3)
                             .With<TweenAnimation>(Bob(8, 1.4))
                             .Bind(chest.RewardImage),
                         Heading("ChestTier")
                             .TextSize(42)
                             .TextColor(kBrass)
-                            .Floating(0.5, 1, {0, -14})
+                            .Floating(0.5, 1, {0, -24})
                             .Bind(chest.TierTxt)});
 }
 

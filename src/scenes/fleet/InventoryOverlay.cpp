@@ -104,6 +104,7 @@ Node StatsPanel(InventoryManagerUI& view) {
       .Bind(view.StatsPanel);
 }
 
+/// Too narrow for a finger, so it only shows the place: the grid and its two buttons scroll.
 Node GridScrollbar(InventoryManagerUI& view) {
   const Node handle = Node("Handle").Width(20).Ground(kBrass, kRound);
   return Node("InventoryScrollbar", {handle})
@@ -111,6 +112,7 @@ Node GridScrollbar(InventoryManagerUI& view) {
       .Ground(kPanel, kRound)
       .Setup<Scrollbar>([&](Scrollbar& bar) { bar.handle = &*handle; })
       .With<FakeScrollBar>()
+      .Setup<CanvasGroup>([](CanvasGroup& group) { group.catchesClicks = false; })
       .Bind(view.scrollBarVertical)
       .Floating(1, 0.5, {28, 0})
       .Hidden();

@@ -18,8 +18,8 @@ Node TicketButton(const Node& button, VideoRewardButton& video) {
 }
 
 Node EnergyButton(const Node& button, VideoRewardButton& video) {
-  const Node disc = Node("", {Icon("video", 68).Tint(kEnergy)})
-                        .Size(kTouch)
+  const Node disc = Node("", {Icon("video", 68).Tint(kEnergy).Margin({0, 0, 0, 12})})
+                        .Size(128)
                         .Anchor(0.5, 0)
                         .Ground(kRaised, kPanel, kRound)
                         .Edge(kEnergy, 4);
@@ -28,8 +28,8 @@ Node EnergyButton(const Node& button, VideoRewardButton& video) {
   offer->ChildAt(0).box.width = offer->ChildAt(0).box.height = 38;
   const Node plate = Stack({offer.Bind(video.rewardedInfo),
                             Caption("VideoCounter").TextColor(kText).Bind(video.Counter)});
-  return button.Size(150, 190).Holding(
-      {disc, plate.Size(136, 54).Anchor(0.5, 0.92).Ground(kInk, kRound)});
+  return button.Size(150, 152).Holding(
+      {disc, plate.Size(136, 48).Anchor(0.5, 1).Ground(kInk, kRound).Edge(kEnergy, 2)});
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ using namespace theme;
 
 namespace {
 
-constexpr double kSideTop = 256;
+constexpr double kSideTop = 252;
 constexpr double kSideWidth = 210;
 constexpr double kStationRowTop = 1480;
 
@@ -31,7 +31,7 @@ Node SideButton(const std::string& name, std::string word, Node face) {
                          .Size(Fit())
                          .Ground(kInk, kRound)
                          .Edge(kBrassEdge, 2);
-  return Node(name, {disc.Anchor(0.5, 0), plate.Anchor(0.5, 1)}).Size(128, 152).With<Button>();
+  return Node(name, {disc.Anchor(0.5, 0), plate.Anchor(0.5, 1)}).Size(128, 148).With<Button>();
 }
 
 Node ScreenButton(Object& manager, const std::string& name, std::string word, std::string_view icon,
@@ -52,7 +52,7 @@ Node MultiplierButton(UIManager& ui) {
 }
 
 Node Side(double x, const Nodes& buttons) {
-  return Column(buttons).Width(kSideWidth).Gap(20).Anchor(x, 0).Margin({12, kSideTop, 12, 0});
+  return Column(buttons).Width(kSideWidth).Gap(36).Anchor(x, 0).Margin({12, kSideTop, 12, 0});
 }
 
 /// They make way for the tutorial's box.

@@ -15,7 +15,7 @@ using namespace theme;
 namespace {
 
 /// The level cards and the unlock offer take turns in one place.
-constexpr double kOffersHeight = 440;
+constexpr double kOffersHeight = 464;
 
 Node Bold(std::string name, std::string text = "") {
   return Text(std::move(name), std::move(text)).TextFont(Font::Bold);
@@ -42,6 +42,7 @@ Node Status(FactoryUpdater& panel) {
     animator.OnBool("PauseStateAlert", Throb(1.15, 0.5), Rest());
   });
   return Stack({state.Bind(panel.PauseBtnStateText)})
+      .Height(84)
       .Ground(kClear, kRound)
       .Bind(panel.PauseBtnBlinkingImage);
 }
@@ -64,7 +65,7 @@ Node Header(FactoryUpdater& panel) {
       ForSale(panel),
       SteelButton("ScreenModeButton", "Details").Hidden().Bind(panel.SwitchScreenModeBtn),
   });
-  return Row({Portrait(panel), side.Height(384).Gap(16)});
+  return Row({Portrait(panel), side.Height(384).Gap(28).Justify(0.5)});
 }
 
 Node Fact(std::string word, Node value) {
@@ -74,12 +75,12 @@ Node Fact(std::string word, Node value) {
 
 /// One of the three goods of the recipe: its picture, name and stock, and two facts about it.
 Node Good(Node picture, Node name, Node stock, const Nodes& facts) {
-  const Node title = Column({name.TextSize(kSmallText).Left(), stock.Height(78).Left().Wrapped()});
-  return Column({Row({picture.Size(104), title.Gap(0)}).Gap(10)})
+  const Node title = Row({picture.Size(96), name.TextFont(Font::Title).TextSize(40).Left()});
+  return Column({title.Gap(12), stock.Height(64)})
       .Holding(facts)
       .Height(Fill())
       .Gap(2)
-      .Padding(14, 16)
+      .Padding(22, 14)
       .Ground(kRaised, 22);
 }
 
@@ -91,7 +92,7 @@ Node Sign(std::string_view icon) {
       .Size(52)
       .Ground(kBrass, kRound)
       .Edge(kPanel, 4)
-      .Floating(0, 0, {-38, 52});
+      .Floating(0, 0, {-38, 36});
 }
 
 Node Recipe(FactoryUpdater& panel) {
@@ -141,7 +142,7 @@ Node LevelCard(std::string_view icon, std::string title, Node level, const Nodes
   return Card({heading.Gap(8), Column(effects).Height(Fill()).Gap(0).Justify(0.5), button})
       .Height(Fill())
       .Gap(6)
-      .Padding(16);
+      .Padding(16, 20);
 }
 
 Node LevelCards(FactoryUpdater& panel) {
@@ -220,11 +221,11 @@ Clip SwitchCanvas(bool on) {
 Node IconPicture(UIFactory& icon) {
   const Node padlock = Icon("lock", 52).Anchor(1, 1).Bind(icon.LockedImage);
   const Node shade = Node().Ground(kInk.WithAlpha(0.5), kRound).Bind(icon.LockedShade);
-  return Art("").Size(140).Bind(icon.FactoryIconImage).Holding({shade, padlock});
+  return Art("").Size(132).Bind(icon.FactoryIconImage).Holding({shade, padlock});
 }
 
 Object& FactoryIcon() {
-  const Node node = Column({}).Named("FactoryIcon").Height(Fill()).Gap(4).Padding(4, 10);
+  const Node node = Column({}).Named("FactoryIcon").Height(Fill()).Gap(4).Padding(4, 6);
   Factory& factory = node->Add<Factory>();
   UIFactory& icon = node->Add<UIFactory>();
   factory.FactoryUI = &icon;
@@ -244,7 +245,7 @@ Object& FactoryIcon() {
 Node FactoryScreen(Object& manager) {
   UIManager& ui = *manager.Get<UIManager>();
   FactoryUpdater& panel = *manager.Get<FactoryUpdater>();
-  const Node icons = Grid(6, 214).Gap(4).Bind(manager.Get<LoadGameData>()->factoryIconPanel);
+  const Node icons = Grid(6, 200).Gap(4).Bind(manager.Get<LoadGameData>()->factoryIconPanel);
   const Node offers = Stack({LevelCards(panel), UnlockButton(panel), Warning()});
   const Node screen =
       Screen("FactoryPanel", "Factories", [&ui] { ui.onClickFactory(); },
