@@ -18,6 +18,12 @@ namespace {
 constexpr const char* kLetterRoutine = "SetContractMessage";
 constexpr double kSecondsPerCharacter = 0.022;
 
+std::string DestinationLine(const Contracts& contract) {
+  const std::string time = TripTimeText(contract);
+  if (time.empty()) return contract.DestinationStation;
+  return Format("{} ({})", contract.DestinationStation, time);
+}
+
 }  // namespace
 
 const std::array<const char*, 10> UIContracts::contractStory = {
@@ -62,8 +68,7 @@ void UIContracts::UpdateContractsUI() {
   ShowParts();
   const bool accepted = Contract->ContractAccepted;
   BackgroundImage->picture = accepted ? AcceptedContractSprite : AvailableContractSprite;
-  ContractDetailsDestinationText->text =
-      Format("{} ({})", Contract->DestinationStation, TripTimeText(*Contract));
+  ContractDetailsDestinationText->text = DestinationLine(*Contract);
   const bool complete = CheckContractCompleteness();
   ContractsFinishBtnSignalImage->SetEnabled(complete);
   contractCompleteEventFx->Get<EventSound>()->SetEnabled(complete);

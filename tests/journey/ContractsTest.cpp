@@ -299,6 +299,12 @@ TEST_F(ContractsTest, ALetterIsTypedAndIsWholeOncePutAway) {
   EXPECT_EQ(game.Read("0/Details/ContractStoryText"), Card(0).contractStory);
 }
 
+TEST_F(ContractsTest, ACardForTheTrainsOwnCityNamesNoTripTime) {
+  Rewrite(0, "Madrid", {{"gold", 1}});
+  Open();
+  EXPECT_EQ(game.Read("0/Details/ContractDetailsDestinationText"), "Madrid");
+}
+
 TEST_F(ContractsTest, ContractsComeBackFromASave) {
   Rewrite(1, "Paris", {{"steel", 5}, {"oil", 7}}).StartContract();
   Card(2).CancelContract();

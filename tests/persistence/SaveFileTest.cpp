@@ -286,6 +286,17 @@ TEST(SaveFile, APauseCostsOneWrite) {
   EXPECT_EQ(SaveNow(game)["CurrentBalance"], 7) << "a change within the frame is still written";
 }
 
+TEST(SaveFile, PausingAndResumingEachSaveTheProgress) {
+  TestGame game;
+  game.LaunchFrom("late");
+  for (const char* notification : {"pause", "resume"}) {
+    game.Wait(1);
+    const std::string before = game.storage->files[kFile];
+    game.Do(notification);
+    EXPECT_TRUE(game.storage->files[kFile] != before) << notification;
+  }
+}
+
 TEST(SaveFile, SurvivesAKillAtAnyInstant) {
   TemporaryFolder folder;
   const auto disk = std::make_shared<DiskStorage>(folder.path);
