@@ -17,6 +17,7 @@ void gamemanager::CompareCloudDataAndLocalData() {
   OnlineServicesScript& services = *onlineServicesScriptObj;
   cloudData = SaveSystem::LoadGameJsonFromCloud();
   if (cloudData) {
+    CompanyValue = CalculateCompanyValue();
     services.LogTxt("The cloud data balance is: " + FormatGeneral(cloudData->CurrentBalance));
     if (CheckForCloudAndLocalData(*cloudData)) {
       return OnlineServicesScript::onlineServicesUIObj->ShowUseSavePermissionUI();
@@ -29,7 +30,9 @@ void gamemanager::CompareCloudDataAndLocalData() {
 }
 
 bool gamemanager::CheckForCloudAndLocalData(const SaveManager& cloudDataForComparison) {
-  return cloudDataForComparison.CompanyValue > CompanyValue;
+  // A share sale lowers the value of a company that is further on, but not its earnings.
+  return cloudDataForComparison.CompanyValue > CompanyValue ||
+         cloudDataForComparison.LifeTimeEarnings > lifeTimeEarnings;
 }
 
 bool gamemanager::OverWriteDataFromCloud() { return SaveSystem::AdoptCloudCopy(); }

@@ -75,10 +75,11 @@ void gamemanager::OnPhysicsStep() {
   isAvailableContracts =
       !AvailableContractsList.empty() && AvailableContractsList.front()->IsOffered();
   const double now = Time::SinceStart();
-  if (now >= kSignInPromptFrom && now < kSignInPromptUntil &&
-      tutorialManagerObj->TutorialHasEnded && !onlineServicesScriptObj->hasSignedIn) {
+  if (now < kSignInPromptFrom || now >= kSignInPromptUntil) return;
+  // It must not take the place of a question that the player is about to answer.
+  if (ReminderManager::instance->IsOpen() || UIManager::IsInSignInState()) return;
+  if (tutorialManagerObj->TutorialHasEnded && !onlineServicesScriptObj->hasSignedIn)
     ConfirmSignIn();
-  }
 }
 
 void gamemanager::OnQuit() {

@@ -54,15 +54,19 @@ void CreateManager(store& car, const XmlElement& element) {
   car.CreateStoreManager(cost, name, portrait("_First"), portrait("_Second"), unlocked);
 }
 
+Object& CreateStoreHolder(const XmlElement& element) {
+  return Instantiate("Prefabs/ParentHolder", element);
+}
+
 void CreateStoreUpgrades(store& car, const XmlElement& element) {
-  Object& holder = Instantiate("Prefabs/ParentHolder", element);
+  Object& holder = CreateStoreHolder(element);
   holder.name = "ParentHolder_ " + car.storeName;
   car.StoreUpgrade = &car.Owner().Add<storeupgrade>();
   car.StoreUpgrade->store = &car;
   gamemanager::upgradesHolder.emplace_back(&holder);
 }
 
-void ReadCar(store& car, const XmlElement& element) {
+void SetStoreObj(store& car, const XmlElement& element) {
   ReadChildren(element, {{"CurrentMultiplier", Into(car.currentMultiplier)},
                          {"BaseStoreProfit", Into(car.baseStoreProfit)},
                          {"BaseStoreCost", Into(car.baseStoreCost)},
@@ -102,13 +106,21 @@ void RecordDefaults(const store& car) {
   ui.DefaultCarNames[name] = car.DefaultProductName;
 }
 
+void SetCarObj(Car& type, const XmlElement& element) {
+  ReadChildren(element, {{"PrefabImageName", Into(type.PrefabImageName)},
+                         {"FinalProduct", Into(type.FinalProductName)},
+                         {"CraftItemCost", Into(type.CraftItemCost)},
+                         {"CarName", Into(type.CarName)}});
+  RequireGood(element, "FinalProduct");
+}
+
 }  // namespace
 
 void LoadGameData::LoadStoreNodes(const XmlElement& element) {
   store& car = InstantiateCar(element);
   const double scale = Contains(car.Owner().name, "cargo") ? 0.83 : 0.825;
   car.Owner().scale = car.PrefabScale = {scale, scale};
-  ReadCar(car, element);
+  SetStoreObj(car, element);
   CheckCar(car, element);
   CreateManager(car, RequireChild(element, "Manager"));
   CreateStoreUpgrades(car, RequireChild(element, "Upgrades"));
@@ -119,11 +131,7 @@ void LoadGameData::LoadStoreNodes(const XmlElement& element) {
 
 void LoadGameData::LoadCarNodes(const XmlElement& element) {
   Car& type = InstantiateNamed<Car>(element, "CarPrefab", "Prefabs/CarSelector/");
-  ReadChildren(element, {{"PrefabImageName", Into(type.PrefabImageName)},
-                         {"FinalProduct", Into(type.FinalProductName)},
-                         {"CraftItemCost", Into(type.CraftItemCost)},
-                         {"CarName", Into(type.CarName)}});
-  RequireGood(element, "FinalProduct");
+  SetCarObj(type, element);
   Object& tile = type.Owner();
   tile.name = "Tile_" + type.FinalProductName;
   tile.SetParent(CarSelectorPanel);

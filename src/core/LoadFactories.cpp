@@ -14,7 +14,7 @@ namespace {
 
 using namespace utils;
 
-void ReadFactory(Factory& factory, const XmlElement& element) {
+void SetFactoryObj(Factory& factory, const XmlElement& element) {
   const auto nameIcon = [&factory](const XmlElement&) { factory.FactoryIcon = factory.storeName; };
   ReadChildren(element, {{"name", Into(factory.storeName)},
                          {"FactoryIcon", nameIcon},
@@ -100,19 +100,32 @@ bool HasSource(const ProductSeller& seller) {
   return std::ranges::any_of(gamemanager::factoryList, isSource, &Factory::factoryID);
 }
 
+void SetSellerObj(ProductSeller& seller, const XmlElement& element) {
+  const auto readType = [&seller](const XmlElement& child) {
+    seller.P_type = ReadProductType(child);
+  };
+  ReadChildren(element, {{"ProductName", Into(seller.ProductName)},
+                         {"ProductType", readType},
+                         {"ProductSourceID", Into(seller.PSourceID)}});
+}
+
 }  // namespace
 
-void LoadGameData::LoadFactoryNodes(const XmlElement& element) {
-  Factory& factory = *Instantiate("Prefabs/FactoryIconPrefab", element).Get<Factory>();
-  ReadFactory(factory, element);
-  CheckFactory(factory, element);
-  SaveProductList(factory, RequireChild(element, "Products"));
+void LoadGameData::CreateFactoryUpgrades(Factory& factory, const XmlElement& element) {
   const XmlElement& upgrades = RequireChild(element, "Upgrades");
   Require(!upgrades.children.empty(), element, "Upgrades", "is empty");
   for (const XmlElement& upgrade : upgrades.children) {
     CreateFactoyUpgrade(factory, upgrade);
     ++upgradeCount;
   }
+}
+
+void LoadGameData::LoadFactoryNodes(const XmlElement& element) {
+  Factory& factory = *Instantiate("Prefabs/FactoryIconPrefab", element).Get<Factory>();
+  SetFactoryObj(factory, element);
+  CheckFactory(factory, element);
+  SaveProductList(factory, RequireChild(element, "Products"));
+  CreateFactoryUpgrades(factory, element);
   factory.Owner().name = "Factory_" + factory.storeName;
   factory.Owner().SetParent(factoryIconPanel);
   gamemanager::AddFactory(&factory);
@@ -120,12 +133,7 @@ void LoadGameData::LoadFactoryNodes(const XmlElement& element) {
 
 void LoadGameData::LoadSellerNodes(const XmlElement& element) {
   auto& seller = InstantiateNamed<ProductSeller>(element, "SellerPrefab", "Prefabs/ProductSeller/");
-  const auto readType = [&seller](const XmlElement& child) {
-    seller.P_type = ReadProductType(child);
-  };
-  ReadChildren(element, {{"ProductName", Into(seller.ProductName)},
-                         {"ProductType", readType},
-                         {"ProductSourceID", Into(seller.PSourceID)}});
+  SetSellerObj(seller, element);
   RequireGood(element, "ProductName");
   Require(HasSource(seller), element, "ProductSourceID", "is not the id of a source of that type");
   seller.Owner().name = "Seller_" + seller.ProductName;

@@ -36,27 +36,39 @@ void SetCharacterEquippedAccessories(Character& character, const XmlElement& lis
   }
 }
 
-}  // namespace
-
-void LoadGameData::LoadCharacterNodes(const XmlElement& element) {
-  const auto character = std::make_shared<Character>();
-  ReadChildren(element, {{"CharacterId", Into(character->characterId)}});
-  character->characterRank = ReadRank(RequireChild(element, "CharacterRank"));
+void SetCharacterObj(Character& character, const XmlElement& element) {
+  ReadChildren(element, {{"CharacterId", Into(character.characterId)}});
+  character.characterRank = ReadRank(RequireChild(element, "CharacterRank"));
   // Equipping and saving count on all six places.
-  SetCharacterEquippedItems(*character, RequireChild(element, "CharacterEquippedItemList"));
-  SetCharacterEquippedAccessories(*character,
+  SetCharacterEquippedItems(character, RequireChild(element, "CharacterEquippedItemList"));
+  SetCharacterEquippedAccessories(character,
                                   RequireChild(element, "CharacterEquippedAccessoriesList"));
-  gamemanager::AddCharacter(character);
 }
 
-void LoadGameData::LoadFleetNodes(const XmlElement& element) {
-  auto& train = InstantiateNamed<FleetTrain>(element, "FleetPrefab", "Prefabs/Fleet/");
+FleetTrain& LoadFleetTrainNode(const XmlElement& element) {
+  return InstantiateNamed<FleetTrain>(element, "FleetPrefab", "Prefabs/Fleet/");
+}
+
+void SetFleetObj(FleetTrain& train, const XmlElement& element) {
   ReadChildren(element, {{"TrainLocked", Into(train.trainLocked)},
                          {"TrainSpriteName", Into(train.TrainSpriteName)},
                          {"RequirementCrafts", Into(train.RequirementCrafts)},
                          {"RequirementCash", Into(train.RequirementCash)},
                          {"RequirementEnergy", Into(train.RequirementEnergy)}});
   train.TrainID = static_cast<int>(gamemanager::fleetTrainsList.size()) + 1;
+}
+
+}  // namespace
+
+void LoadGameData::LoadCharacterNodes(const XmlElement& element) {
+  const auto character = std::make_shared<Character>();
+  SetCharacterObj(*character, element);
+  gamemanager::AddCharacter(character);
+}
+
+void LoadGameData::LoadFleetNodes(const XmlElement& element) {
+  FleetTrain& train = LoadFleetTrainNode(element);
+  SetFleetObj(train, element);
   train.Owner().name = Format("FleetTrain_{}", train.TrainID);
   gamemanager::AddFleetTrain(&train);
 }

@@ -35,6 +35,12 @@ XmlElement ParseDocument(const std::string& text) try {
   throw GameDataError(Format("The document is not well-formed, at {}.", error.what()));
 }
 
+std::vector<const XmlElement*> RequireAll(const XmlElement& document, const char* tag) {
+  auto elements = document.FindAll(tag);
+  if (elements.empty()) throw GameDataError(Format("The document has no \"{}\".", tag));
+  return elements;
+}
+
 void RequireNamedCars() {
   for (const char* name : kRequiredCars) {
     const Ref<store> car = gamemanager::FetchStore(name);
@@ -56,7 +62,7 @@ void RequireEveryRank() {
 void LoadGameData::OnStarted() {
   EncryptionDES::Initialize(Settings::Text("textPassword"), Settings::Text("textSalt"));
   gamemanager::currentState = gamemanager::State::Loading;
-  storesUpgradePanel = Object::FindAnywhere("StoreUpgradesListPanel");
+  storesUpgradePanel = utils::FindInactiveObjects("StoreUpgradesListPanel");
   if (!storePanel || !storesUpgradePanel) {
     Log::Error(
         "Could not find critical references to load game data: storePanel={}, UpgradePanel={}",
@@ -81,24 +87,19 @@ void LoadGameData::LoadGameDataFromXML() {
 }
 
 void LoadGameData::BuildObjects(const XmlElement& document) {
-  const auto loadEach = [&](const char* tag, void (LoadGameData::*load)(const XmlElement&)) {
-    const auto elements = document.FindAll(tag);
-    if (elements.empty()) throw GameDataError(Format("The document has no \"{}\".", tag));
-    for (const XmlElement* element : elements) (this->*load)(*element);
-  };
   // The first car takes its level from the scalars, factories link to cars, and sellers to both.
   LoadGameManagerData(document);
-  loadEach("store", &LoadGameData::LoadStoreNodes);
+  LoadStores(document);
   RequireNamedCars();
-  loadEach("Factory", &LoadGameData::LoadFactoryNodes);
-  loadEach("Character", &LoadGameData::LoadCharacterNodes);
+  LoadFactories(document);
+  LoadCharacters(document);
   RequireEveryRank();
-  loadEach("AvailableContract", &LoadGameData::LoadAvailableContractNode);
-  loadEach("Car", &LoadGameData::LoadCarNodes);
-  loadEach("ProductSeller", &LoadGameData::LoadSellerNodes);
+  LoadAvailableContracts(document);
+  LoadCars(document);
+  LoadSellers(document);
   LoadOffices();
   LoadStations();
-  loadEach("FleetTrain", &LoadGameData::LoadFleetNodes);
+  LoadFleetTrains(document);
 }
 
 void LoadGameData::LoadCurrencyData() {
@@ -122,6 +123,35 @@ void LoadGameData::LoadGameManagerData(const XmlElement& document) {
     throw GameDataError("\"FirstStoreCount\" and \"ShareHolderBonusPercent\" cannot be below 0.");
   }
   Log::Info("fleet train count is : {}", gamemanager::fleetTrainsList.size());
+}
+
+void LoadGameData::LoadStores(const XmlElement& document) {
+  for (const XmlElement* element : RequireAll(document, "store")) LoadStoreNodes(*element);
+}
+
+void LoadGameData::LoadFactories(const XmlElement& document) {
+  for (const XmlElement* element : RequireAll(document, "Factory")) LoadFactoryNodes(*element);
+}
+
+void LoadGameData::LoadCharacters(const XmlElement& document) {
+  for (const XmlElement* element : RequireAll(document, "Character")) LoadCharacterNodes(*element);
+}
+
+void LoadGameData::LoadAvailableContracts(const XmlElement& document) {
+  for (const XmlElement* element : RequireAll(document, "AvailableContract"))
+    LoadAvailableContractNode(*element);
+}
+
+void LoadGameData::LoadCars(const XmlElement& document) {
+  for (const XmlElement* element : RequireAll(document, "Car")) LoadCarNodes(*element);
+}
+
+void LoadGameData::LoadSellers(const XmlElement& document) {
+  for (const XmlElement* element : RequireAll(document, "ProductSeller")) LoadSellerNodes(*element);
+}
+
+void LoadGameData::LoadFleetTrains(const XmlElement& document) {
+  for (const XmlElement* element : RequireAll(document, "FleetTrain")) LoadFleetNodes(*element);
 }
 
 void LoadGameData::LoadOffices() {

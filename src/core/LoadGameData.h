@@ -20,6 +20,13 @@ class LoadGameData : public Component {
   void LoadGameDataFromXML();
   void LoadCurrencyData();
   void LoadGameManagerData(const XmlElement& document);
+  void LoadStores(const XmlElement& document);
+  void LoadFactories(const XmlElement& document);
+  void LoadCharacters(const XmlElement& document);
+  void LoadAvailableContracts(const XmlElement& document);
+  void LoadCars(const XmlElement& document);
+  void LoadSellers(const XmlElement& document);
+  void LoadFleetTrains(const XmlElement& document);
   void LoadOffices();
   void LoadStations();
   void LoadDailyRewards();
@@ -65,6 +72,7 @@ class LoadGameData : public Component {
 
  private:
   void BuildObjects(const XmlElement& document);
+  void CreateFactoryUpgrades(Factory& factory, const XmlElement& element);
   void ReportProblem(const std::string& problem);
 };
 

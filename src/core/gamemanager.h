@@ -229,7 +229,7 @@ class gamemanager : public Component {
   static void autoSaveLocal();
   static void autoSaveCloud();
   static void LoadLeaderboard();
-  /// Offers the downloaded cloud copy when its company is worth more than this one.
+  /// Offers the downloaded cloud copy when its company is worth more, or has earned more.
   static void CompareCloudDataAndLocalData();
   static bool CheckForCloudAndLocalData(const SaveManager& cloudDataForComparison);
   /// Restarts the game scene from the cloud copy; false when that copy cannot be taken.

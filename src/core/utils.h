@@ -27,6 +27,9 @@ std::string LoadGameDataElement(std::string_view tag, const XmlElement& document
 int LoadGameDataElementInt(std::string_view tag, const XmlElement& document);
 float LoadGameDataElementFloat(std::string_view tag, const XmlElement& document);
 
+/// The first object of that name, active or not.
+inline Ref<Object> FindInactiveObjects(std::string_view name) { return Object::FindAnywhere(name); }
+
 using ChildReader = std::function<void(const XmlElement&)>;
 /// Hands each child, in document order, to the reader for its tag; other children are ignored.
 void ReadChildren(const XmlElement& element, const std::map<std::string, ChildReader>& readers);

@@ -155,7 +155,8 @@ void CaptureEconomy(SaveManager& to) {
   to.BoughtOfficesCount = gamemanager::BoughtOfficesCount;
   to.StoreSlotAllocated = gamemanager::StoreSlotAllocated;
   to.StationSellerMultiplier = gamemanager::StationSellerMultiplier;
-  to.CompanyValue = gamemanager::CompanyValue;
+  // The hub's figure may be days old, and another device judges the cloud copy by this one.
+  to.CompanyValue = gamemanager::CalculateCompanyValue();
   RecordAll(gamemanager::storeList, to.StoreList);
   RecordAll(gamemanager::factoryList, to.FactoryList);
   RecordAll(gamemanager::factoryUpgrades, to.FactoryUpgrades);
@@ -233,7 +234,9 @@ void CaptureFleet(SaveManager& to) {
 }
 
 void CaptureServices(SaveManager& to) {
-  to.HasSignedIn = gamemanager::onlineServicesScriptObj->hasSignedIn;
+  const OnlineServicesScript& services = *gamemanager::onlineServicesScriptObj;
+  // A start that signs in by itself never looks at the cloud copy.
+  to.HasSignedIn = services.hasSignedIn && !services.comparisonOwed;
   for (const Reward& gift : gamemanager::TimedRewardsObj->rewards) {
     to.TimedRewardsObjRewards.push_back(
         {gift.unit, gift.reward, gift.R_type, gift.materialName, gift.spriteName});

@@ -35,6 +35,10 @@ void OnlineServicesScript::OnStarted() {
 
 void OnlineServicesScript::LogTxt(const std::string& msg) { logTxt->text = msg; }
 
+void OnlineServicesScript::HandleLog(const std::string& line, Log::Level level) {
+  if (level == Log::Level::Warning) ShowMessage(line);
+}
+
 void OnlineServicesScript::SignIn() {
   onlineServicesUIObj->EnableBtns(false);
   ShowMessage("Signing in...");
@@ -42,13 +46,14 @@ void OnlineServicesScript::SignIn() {
   GameServices::Current().Authenticate([this](ServiceStatus status) {
     if (!Succeeded(status)) return FailSignIn("Sign In Failed");
     LogTxt("Sign Success");
-    hasSignedIn = true;
+    hasSignedIn = comparisonOwed = true;
     LoadData();
     LoadLeaderBoardsData();
   });
 }
 
 void OnlineServicesScript::FinishSignIn() {
+  comparisonOwed = false;
   const UserProfile* player = GameServices::Current().Player();
   LeaveSignInScreen("Icons/cloud", player ? "Signed in as " + player->userName : "Not signed in");
 }
@@ -71,15 +76,26 @@ void OnlineServicesScript::SaveData() {
     return LogTxt("User not authenticated in SaveData method");
   }
   ShowMessage("Opening save for saving");
-  GameServices::Current().Open(m_saveName, ResolveConflict,
-                               std::bind_front(&OnlineServicesScript::OnOpenedForSaving, this));
+  GameServices::Current().Open(
+      m_saveName, ResolveConflict,
+      std::bind_front(&OnlineServicesScript::OnSavedGameOpened, this, true));
 }
 
-void OnlineServicesScript::OnOpenedForSaving(ServiceStatus status, const SavedGame& game) {
-  if (!Succeeded(status))
-    return FailUpload("Error Opening Cloud Save: " + ServiceStatusName(status));
-  // The cloud copy is being compared with this game, and may be the better one.
+void OnlineServicesScript::OnSavedGameOpened(bool isSaving, ServiceStatus status,
+                                             const SavedGame& game) {
+  if (!Succeeded(status)) {
+    const std::string error = "Error Opening Cloud Save: " + ServiceStatusName(status);
+    return isSaving ? FailUpload(error) : FailSignIn(error);
+  }
+  if (isSaving) return Upload(game);
+  ShowMessage("Loading Data From Cloud...");
+  GameServices::Current().Read(game,
+                               std::bind_front(&OnlineServicesScript::OnSavedGameDataRead, this));
+}
+
+void OnlineServicesScript::Upload(const SavedGame& game) {
   if (UIManager::IsInSignInState()) return;
+  if (comparisonOwed) return FailUpload("Sign in again, to compare it with this game");
   LogTxt("Saving Please wait...");
   ShowMessage("Saving Please wait...");
   GameServices::Current().Commit(game, SaveSystem::encryptedDataToSaveToCloud,
@@ -101,22 +117,16 @@ void OnlineServicesScript::LoadData() {
     return FailSignIn("User not authenticated in LoadData method");
   }
   ShowMessage("Opening save for loading");
-  GameServices::Current().Open(m_saveName, ResolveConflict,
-                               std::bind_front(&OnlineServicesScript::OnOpenedForLoading, this));
-}
-
-void OnlineServicesScript::OnOpenedForLoading(ServiceStatus status, const SavedGame& game) {
-  if (!Succeeded(status))
-    return FailSignIn("Error Opening Cloud Save: " + ServiceStatusName(status));
-  ShowMessage("Loading Data From Cloud...");
-  GameServices::Current().Read(game,
-                               std::bind_front(&OnlineServicesScript::OnSavedGameDataRead, this));
+  GameServices::Current().Open(
+      m_saveName, ResolveConflict,
+      std::bind_front(&OnlineServicesScript::OnSavedGameOpened, this, false));
 }
 
 void OnlineServicesScript::OnSavedGameDataRead(ServiceStatus status,
                                                const std::optional<std::string>& bytes) {
   if (!Succeeded(status)) return FailSignIn("Error Loading: " + ServiceStatusName(status));
   if (!bytes) {
+    comparisonOwed = false;
     LogTxt("Save Data null");
     return LeaveSignInScreen("Icons/cloud", "Signed in. No cloud copy yet");
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Declarations.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/PerScene.h"
 #include "platform/services/GameServices.h"
@@ -39,6 +40,10 @@ class OnlineServicesScript : public Component {
   static SavedGame ResolveConflict(const SavedGameVersion& base, const SavedGameVersion& competing);
   /// Writes the status line.
   void LogTxt(const std::string& msg);
+  /// Copies a warning of the log into the sign-in screen's message line.
+  static void HandleLog(const std::string& line, Log::Level level);
+  bool GetHasSignedIn() const { return hasSignedIn; }
+  void SetHasSignedIn(bool value) { hasSignedIn = value; }
 
   void AddScoreToLeaderboard(std::int64_t value);
   /// Fills the company screen's ranks from the top.
@@ -51,6 +56,9 @@ class OnlineServicesScript : public Component {
 
   /// Saved with the progress.
   bool hasSignedIn = false;
+  /// From a sign-in until the cloud copy has been weighed against this game. Meanwhile nothing is
+  /// uploaded, since that copy may be the better one.
+  bool comparisonOwed = false;
   /// The bytes that the choice between cloud and device is about.
   std::string downloaded;
   Ref<Label> logTxt;
@@ -62,9 +70,9 @@ class OnlineServicesScript : public Component {
   void OnCreated() override;
   void OnStarted() override;
 
-  void OnOpenedForSaving(ServiceStatus status, const SavedGame& game);
+  void OnSavedGameOpened(bool isSaving, ServiceStatus status, const SavedGame& game);
+  void Upload(const SavedGame& game);
   void SavedGameWritten(ServiceStatus status);
-  void OnOpenedForLoading(ServiceStatus status, const SavedGame& game);
   void OnSavedGameDataRead(ServiceStatus status, const std::optional<std::string>& bytes);
   void FailUpload(const std::string& status);
   void LeaveSignInScreen(const std::string& picture, const std::string& headline);

@@ -47,6 +47,8 @@ void OnlineServicesUI::OnClickNoBtn() {
   services.FinishSignIn();
 }
 
+void OnlineServicesUI::ShowLeaderboard() { OnlineServicesScript::instance->ShowLeaderboardUI(); }
+
 void OnlineServicesUI::EnableBtns(bool shown) { choice->SetActive(shown); }
 
 void OnlineServicesUI::SetSignInMsgText(const std::string& message) {

@@ -20,6 +20,7 @@ class OnlineServicesUI : public Component {
   void ShowUseSavePermissionUI();
   void OnClickYesBtn();
   void OnClickNoBtn();
+  void ShowLeaderboard();
   /// Shows or hides the whole choice, with its two buttons.
   void EnableBtns(bool shown);
   void SetSignInMsgText(const std::string& message);

@@ -25,7 +25,7 @@ void VideoRewardButton::InitializeAd() {
   myButton->onClick.Add(this, &VideoRewardButton::ShowRewardVideo);
   VideoService& videos = VideoService::Current();
   videos.onFinished.Add(this, &VideoRewardButton::OnVideoFinished);
-  videos.onError.Add(this, [](const std::string& message) { Log::Warning("{}", message); });
+  videos.onError.Add(this, &VideoRewardButton::OnVideoError);
   videos.Initialize(Settings::Text("videoGameId"));
 }
 
@@ -43,7 +43,7 @@ void VideoRewardButton::OnPhysicsStep() {
 }
 
 void VideoRewardButton::ShowRewardVideo() {
-  thisObject = true;
+  MakeThis();
   // The first press starts the counter; only a paid video also switches the button off.
   if (cooldownEnd_ == 0) cooldownEnd_ = Time::SinceStart() + kCooldownSeconds;
   VideoService::Current().Show(mySurfacingId);
@@ -57,6 +57,8 @@ void VideoRewardButton::OnVideoFinished(const std::string& placement, VideoResul
   myButton->interactable = false;
   Pay();
 }
+
+void VideoRewardButton::OnVideoError(const std::string& message) { Log::Warning("{}", message); }
 
 void VideoRewardButton::Pay() {
   if (!isTicket) return Reward::Energy(kEnergy).Pay("Thanks for watching");

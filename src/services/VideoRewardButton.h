@@ -15,6 +15,7 @@ class VideoRewardButton : public Component {
   static constexpr int kEnergy = 50;
 
   void InitializeAd();
+  void MakeThis() { thisObject = true; }
   void ShowRewardVideo();
 
   bool isTicket = false;
@@ -26,6 +27,7 @@ class VideoRewardButton : public Component {
   void OnStarted() override;
   void OnPhysicsStep() override;
   void OnVideoFinished(const std::string& placement, VideoResult result);
+  void OnVideoError(const std::string& message);
   void Pay();
 
   Ref<Button> myButton;

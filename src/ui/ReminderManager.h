@@ -41,6 +41,7 @@ class ReminderManager : public Component {
                     const std::vector<Action>& mainAction, const Action& closeAction = {});
   void CloseReminderInstantly();
   void CloseReminderDelayed();
+  bool IsOpen() const { return ReminderPopup->Active(); }
   /// CloseReminderInstantly, for a list of actions.
   static Action Closer();
 

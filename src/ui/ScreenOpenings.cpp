@@ -6,6 +6,7 @@
 #include "fleet/InventoryManager.h"
 #include "fleet/InventoryManagerUI.h"
 #include "persistence/SaveGameData.h"
+#include "platform/base/Log.h"
 #include "platform/base/Maths.h"
 #include "platform/host/Application.h"
 #include "platform/motion/Animator.h"
@@ -149,5 +150,9 @@ void UIManager::onClickSellItems() { gamemanager::SellItems(); }
 void UIManager::onClickReset() { gamemanager::ResetGame(); }
 
 void UIManager::onClickPrivacyPolicy() { Application::OpenWebPage(Settings::Text("termsUrl")); }
+
+void UIManager::ChangeTextColor() { Log::Debug("The pointer is over a text"); }
+
+void UIManager::RevertTextColor() { Log::Debug("The pointer has left a text"); }
 
 }  // namespace rv

@@ -42,6 +42,14 @@ void UIManager::ShowTutorial(TutorialPosition position, const std::string& tutor
   if (tutorialAction && !showOkButton) tutorialAction(currentTutorialPhase);
 }
 
+void UIManager::ShowTutorial(TutorialPosition position, const std::string& tutorialMessage,
+                             TutorialPhase currentTutorialPhase, Action okAction, bool showOkButton,
+                             bool blockClickAfterTutorialMessage, const Action& tutorialAction) {
+  ShowTutorial(position, tutorialMessage, currentTutorialPhase, std::move(okAction), showOkButton,
+               blockClickAfterTutorialMessage);
+  if (tutorialAction && !showOkButton) tutorialAction();
+}
+
 Routine UIManager::SetTutorialMessage(std::string message, bool showOkButton,
                                       bool blockClickAfter) {
   TutorialOkButton->SetActive(false);

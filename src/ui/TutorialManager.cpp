@@ -131,7 +131,7 @@ void TutorialManager::ShowCurrentLine() {
     if (TakePrefix(line, "Player: ")) CurrentTutorialSpeaker = TutorialSpeaker::User;
     Interface().ShowTutorial(
         CurrentTutorialPosition, line, phase, [this] { ShowNextTutorialInstruction(); },
-        !asksForAction, !asksForAction, [this](TutorialPhase) { AwaitAction(); });
+        !asksForAction, !asksForAction, Action([this] { AwaitAction(); }));
   } else {
     Interface().ClearTutorialBox(false);
     Interface().TutorialsPanel->catchesClicks = false;
@@ -204,7 +204,7 @@ void TutorialManager::ResetUIButtonsForTutorial(bool val) {
 
 void TutorialManager::EnableDisableUIButtons() {
   for (const Ref<Object>& control : UIButtonsToDisable) {
-    if (control->name == ScriptOf(Phase()).buttonName) {
+    if (control->name == ScriptOf(Phase()).UIbuttonName) {
       control->GetInChildren<Button>()->SetEnabled(true);
     }
   }

@@ -11,7 +11,7 @@ struct PhaseScript {
   /// A line names its speaker with "Manager: " or "Player: ", or else keeps the last one.
   std::span<const std::string_view> lines;
   /// The locked control that the phase's action needs, if any.
-  std::string_view buttonName;
+  std::string_view UIbuttonName;
   /// Seconds from the action to the next phase.
   float delay;
 };

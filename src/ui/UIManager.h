@@ -153,6 +153,9 @@ class UIManager : public Component {
   void onClickSellItems();
   void onClickReset();
   void onClickPrivacyPolicy();
+  // For tracing the pointer; they only write to the log.
+  static void ChangeTextColor();
+  static void RevertTextColor();
 
   Ref<Object> ManagerPanel;
   Ref<Label> ManagerPanelBonusText;
@@ -192,6 +195,9 @@ class UIManager : public Component {
                     TutorialPhase currentTutorialPhase, Action okAction, bool showOkButton,
                     bool blockClickAfterTutorialMessage,
                     const std::function<void(TutorialPhase)>& tutorialAction = {});
+  void ShowTutorial(TutorialPosition position, const std::string& tutorialMessage,
+                    TutorialPhase currentTutorialPhase, Action okAction, bool showOkButton,
+                    bool blockClickAfterTutorialMessage, const Action& tutorialAction);
   void ShowTutorial(TutorialPosition position);
   Routine SetTutorialMessage(std::string message, bool showOkButton, bool blockClickAfter);
   /// Hides both boxes; presses are blocked unless the tutorial has ended.

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "core/gamemanager.h"
+#include "core/store.h"
 #include "persistence/SaveGameData.h"
 #include "platform/services/Database.h"
 #include "platform/widgets/Label.h"
@@ -115,6 +116,61 @@ TEST_F(Cloud, ACopyOfEqualValueIsNotOffered) {
   SignIn();
   EXPECT_EQ(game.Read("NoticeDetail"), "The cloud data balance is: 111");
   EXPECT_EQ(SaveFileOf(game).at("CurrentBalance"), 1e12);
+}
+
+TEST_F(Cloud, ACopyThatIsFurtherOnIsOfferedThoughNoScreenWorkedOutItsValue) {
+  const std::pair<const char*, Action> leads[] = {
+      {"levels", [] { gamemanager::storeList.front()->storeCount += 10; }},
+      {"share sale", [] {
+         gamemanager::CustomLoad(1e15);
+         gamemanager::ProcessShareholders();
+       }}};
+  for (const auto& [name, lead] : leads) {
+    game.player = name;
+    StartOn("first", "middle");
+    SignIn();
+    lead();
+    SaveWith(111);
+    Upload();
+    StartOn("second", "middle");
+    SignIn();
+    EXPECT_TRUE(game.finger().CanTap("YesBtn")) << name;
+  }
+}
+
+TEST_F(Cloud, NothingReplacesACopyThatThePlayerHasNotBeenAskedAbout) {
+  StartOn("first", "middle");
+  SignIn();
+  SaveWith(111);
+  Upload();
+
+  // The player quits while the question stands.
+  StartOn("second", "fresh");
+  SignIn();
+  game.Relaunch();
+  game.Wait(2);
+  Upload();
+  ASSERT_EQ(OfferedBalance(), "$111.00");
+
+  // The sign-in works, but the download fails.
+  StartOn("third", "fresh");
+  BeginSignIn();
+  game.Wait(0.35);
+  {
+    Database other(game.servicesFile);
+    other.Run("BEGIN EXCLUSIVE");
+    game.Wait(2);
+  }
+  SaveWith(222);
+  Upload();
+  EXPECT_THAT(game.Read("NoticeDetail"), testing::HasSubstr("Sign in again"));
+  EXPECT_EQ(OfferedBalance(), "$111.00");
+}
+
+TEST_F(Cloud, TheSignInPromptLeavesAnOpenQuestionAlone) {
+  StartOn("first", "middle");
+  game.Do("tap BuyStationButton\nwait 27\nexpect ReminderText 100 energy\ntap ReminderCloseButton");
+  EXPECT_EQ(UIManager::CurrentState, UIManager::State::Main);
 }
 
 TEST_F(Cloud, AnUploadThatOverlapsADownloadLeavesTheCopyToBeCompared) {

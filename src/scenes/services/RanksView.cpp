@@ -2,6 +2,7 @@
 #include "scenes/Screens.h"
 #include "scenes/kit/Kit.h"
 #include "services/OnlineServicesScript.h"
+#include "services/OnlineServicesUI.h"
 #include "ui/UIManager.h"
 
 namespace rv {
@@ -75,11 +76,12 @@ void AddRankTemplates(Resources& resources) {
 Node RanksView(Object& manager) {
   OnlineServicesScript& services = *manager.Get<OnlineServicesScript>();
   const Node rank = Figure("PlayerRankText", "-").Bind(manager.Get<UIManager>()->PlayerRankText);
-  const Node header = Row({Icon("trophy", 88), Heading("", "Your rank").Width(Fit()), rank.Left(),
-                           SteelButton("LeaderboardButton", "Leaderboard", "chart")
-                               .Width(440)
-                               .With<NeedsPlayer>(true)
-                               .OnClick(services, &OnlineServicesScript::ShowLeaderboardUI)});
+  const Node header =
+      Row({Icon("trophy", 88), Heading("", "Your rank").Width(Fit()), rank.Left(),
+           SteelButton("LeaderboardButton", "Leaderboard", "chart")
+               .Width(440)
+               .With<NeedsPlayer>(true)
+               .OnClick(*manager.Get<OnlineServicesUI>(), &OnlineServicesUI::ShowLeaderboard)});
   const Nodes hint = {
       Heading("", "How does your company rank?"),
       Caption("", "Sign in to compare its value with other players', and to keep a cloud copy.")

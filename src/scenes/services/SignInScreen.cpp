@@ -31,7 +31,9 @@ Node Choice(OnlineServicesUI& panel) {
                     Row({GameSummary("DeviceGame", "This device", "save", panel.device),
                          GameSummary("CloudGame", "Cloud copy", "cloud", panel.cloud)
                              .Edge(kCanDo, 5)}),
-                    Caption("", "Yes replaces all progress on this device with the cloud copy.")
+                    Caption("",
+                            "Yes replaces all progress on this device with the cloud copy. With "
+                            "No, this game replaces that copy at the next station.")
                         .Wrapped(),
                     Row({SteelButton("NoBtn", "No, keep mine")
                              .OnClick(panel, &OnlineServicesUI::OnClickNoBtn),
