@@ -81,7 +81,7 @@ bool Monkey::RunErrand() {
     auto fitting = controls;
     std::erase_if(fitting, [step](const auto& control) { return !Contains(control.path, step); });
     if (fitting.empty()) continue;
-    Use(dice_.Pick(fitting));
+    dice_.OneIn(2) ? Use(dice_.Pick(fitting)) : TapEach(fitting);
     device_.Run(UIManager::IsInSignInState() ? 2 : 0.3);
     return true;
   }
@@ -103,6 +103,14 @@ void Monkey::Use(const Seen<Control>& control) {
   // A second tap may come before the first has had its effect.
   if (dice_.OneIn(10)) finger.TapAt(*control.spot);
   if (dice_.OneIn(2)) device_.Run(0.2);
+}
+
+/// Twice over, as a chest's cards ask: one tap turns a card, and another takes it.
+void Monkey::TapEach(const std::vector<Seen<Control>>& controls) {
+  for (int pass = controls.size() > 1 ? 2 : 1; pass > 0; --pass) {
+    for (const Seen<Control>& control : controls) device_.finger().TapAt(*control.spot);
+    device_.Run(0.6);
+  }
 }
 
 Vec2 Monkey::AnyPixel() {

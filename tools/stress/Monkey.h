@@ -21,6 +21,7 @@ class Monkey {
   void Touch();
   bool RunErrand();
   void Use(const Seen<Control>& control);
+  void TapEach(const std::vector<Seen<Control>>& controls);
   std::vector<Seen<Control>> WithinReach();
   void Fumble();
   Vec2 AnyPixel();
