@@ -19,6 +19,8 @@ namespace {
 constexpr int kMostCount = 1'000'000'000;
 /// For levels that are squared, or counted through.
 constexpr int kMostRank = 40'000;
+/// Seconds; the longest route takes four days.
+constexpr float kLongestTrip = 365 * 86400;
 
 void Require(bool holds, std::string_view problem) {
   if (!holds) throw SaveError(std::string(problem));
@@ -176,6 +178,7 @@ void CheckItem(const SaveManagerRewardItem& item) {
 }
 
 void CheckSnapshot(const SaveManager& snapshot) {
+  Require(snapshot.TrainTimeRemaining <= kLongestTrip, "TrainTimeRemaining: the trip never ends");
   CheckIndexes(snapshot);
   CheckProduction(snapshot);
   CheckContracts(snapshot.AvailableContractsList);

@@ -158,6 +158,7 @@ TEST(SaveFile, EveryKindOfDamageIsRefused) {
       {"/FleetRewardCardBonusNameList", "{}"},
       {"/TicketPool", R"({"golden":0,"normal":"many"})"},
       {"/BoughtOfficesCount", 14},
+      {"/TrainTimeRemaining", 3e38},
       {"/TutorialPhaseIndex", -1},
       {"/CurrentTutorialPosition", "Sideways"},
       {"/InventoryRewardItemList/0/ItemLevel", "mythic"},

@@ -12,8 +12,10 @@
 namespace rv {
 namespace {
 
+/// The CEO's screen has no close button from the start of a meeting until the return.
 constexpr const char* kWaysOut[] = {"/ReminderCloseButton", "/SkipVideoButton", "/NoBtn",
-                                    "/ContinueButton",      "/CollectButton",   "/CloseButton"};
+                                    "/ContinueButton",      "/CollectButton",   "/CloseButton",
+                                    "/ResumeMeetingButton", "/ReturnButton"};
 
 CalculationScript& Journey() { return *gamemanager::Calculations; }
 const TutorialManager& Tutorial() { return *gamemanager::tutorialManagerObj; }
