@@ -201,19 +201,17 @@ Object& InventoryTile() {
 Node InventoryOverlay(Object& manager) {
   UIManager& ui = *manager.Get<UIManager>();
   const Node overlay =
-      Dialog("InventoryPanel", "Inventory", [&ui] { ui.onClickInventoryPanel(); }, {});
+      FullDialog("InventoryPanel", "Inventory", [&ui] { ui.onClickInventoryPanel(); }, {});
   auto& inventory = overlay->Add<InventoryManager>();
   auto& view = overlay->Add<InventoryManagerUI>();
   const Node items = Row({TileGrid(ui, view), ItemPanel(view)}).Gap(16).Height(Fill());
   Node(*overlay->Find("Frame"))
-      .Height(Fill())
       .Holding({StaffCard(ui, inventory),
                 SteelButton("StatsButton", "Skills and bonuses", "chart")
                     .OnClick(view, &InventoryManagerUI::OnShowStatsPanel),
                 Stack({items, StatsPanel(view)}).Height(kGridSide + kTouch + kGap + 40),
                 Notes(view)});
-  // The frame lies exactly on that of the screen below.
-  return overlay.Padding({32, kTopBarHeight + 94, 32, kMenuBarHeight + 28}).Bind(ui.InventoryPanel);
+  return overlay.Bind(ui.InventoryPanel);
 }
 
 }  // namespace rv

@@ -73,6 +73,8 @@ Node Screen(std::string name, std::string title, Action onClose, const Nodes& ch
 /// A frame named "Frame" in the middle of the whole view, as tall as its content. Without
 /// `onClose` it has no close control, and without a title no title plate.
 Node Dialog(std::string name, std::string title, Action onClose, const Nodes& children);
+/// A dialog whose frame lies exactly on that of the screen below it.
+Node FullDialog(std::string name, std::string title, Action onClose, const Nodes& children);
 
 // Clips.
 

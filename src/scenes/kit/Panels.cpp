@@ -53,4 +53,10 @@ Node Dialog(std::string name, std::string title, Action onClose, const Nodes& ch
       .Padding(56);
 }
 
+Node FullDialog(std::string name, std::string title, Action onClose, const Nodes& children) {
+  const Node frame = Frame(std::move(title), std::move(onClose), children);
+  return Overlay(std::move(name), frame.Height(Fill()))
+      .Padding({32, kTopBarHeight + kTitleHeight / 2 + 28, 32, kMenuBarHeight + 28});
+}
+
 }  // namespace rv

@@ -102,7 +102,7 @@ Node LeaderboardScreen(Object& manager) {
                                .Gap(6)});
   const Node ranks =
       RankRows("AllRanks", services.allRanks, {Caption("", "Fetching the ranks...")});
-  return Dialog("LeaderboardScreen", "Leaderboard", close, {header, ranks.Height(1240)})
+  return FullDialog("LeaderboardScreen", "Leaderboard", close, {header, ranks.Height(Fill())})
       .Bind(services.leaderboardPanel);
 }
 
