@@ -179,6 +179,7 @@ void CheckItem(const SaveManagerRewardItem& item) {
 
 void CheckSnapshot(const SaveManager& snapshot) {
   Require(snapshot.TrainTimeRemaining <= kLongestTrip, "TrainTimeRemaining: the trip never ends");
+  Require(snapshot.ActiveShareholders >= 0, "ActiveShareholders: below 0");
   CheckIndexes(snapshot);
   CheckProduction(snapshot);
   CheckContracts(snapshot.AvailableContractsList);

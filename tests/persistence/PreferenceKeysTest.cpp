@@ -297,6 +297,19 @@ TEST_F(PreferenceKeys, AnUnusableEntryIsReportedAndCrashesNothing) {
   game.Wait(0.5);
 }
 
+TEST_F(PreferenceKeys, AnEmptiedSlotDoesNotGetItsLastItemBack) {
+  const auto headIsFull = [this] {
+    const Json staff = SaveNow(game)["CharacterList"][0];
+    return Json::parse(staff["IsEquippedItemSlotFull"].get<std::string>())["Head"];
+  };
+  ASSERT_TRUE(Load::LoadCharacterEquippedSlots());
+  ASSERT_EQ(headIsFull(), true);
+  const int id = SaveNow(game)["CharacterList"][0]["CharacterId"];
+  Store().SetString(Format("CharacterEquippedItemType_{}_ItemSlotFullValue_0", id), "False");
+  ASSERT_TRUE(Load::LoadCharacterEquippedSlots());
+  EXPECT_EQ(headIsFull(), false);
+}
+
 TEST_F(PreferenceKeys, MissingEntriesGiveTheirDefaults) {
   Store().DeleteAll();
   EXPECT_FALSE(Load::IsGameSaved());

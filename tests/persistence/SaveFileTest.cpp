@@ -159,6 +159,7 @@ TEST(SaveFile, EveryKindOfDamageIsRefused) {
       {"/TicketPool", R"({"golden":0,"normal":"many"})"},
       {"/BoughtOfficesCount", 14},
       {"/TrainTimeRemaining", 3e38},
+      {"/ActiveShareholders", -1e6},
       {"/TutorialPhaseIndex", -1},
       {"/CurrentTutorialPosition", "Sideways"},
       {"/InventoryRewardItemList/0/ItemLevel", "mythic"},

@@ -198,7 +198,9 @@ void BodySlotKeys(Entries entries, SaveManagerCharacter& character, int position
       const std::string type = entries.Pass<std::string>(prefix + "ItemType_" + slot, "");
       Log::Error("LPD - Equipped item for character {} is {} while string type is {}",
                  character.CharacterId, type, slot);
+      // An emptied slot leaves the entries of its last item behind.
       full = type == slot;
+      if (full) entries.IfPresent(Format("{}ItemSlotFullValue_{}", prefix, i), full);
     }
     if (!full) continue;
     entries.WriteOnly(prefix + "ItemKey_" + slot, slot);
