@@ -23,8 +23,7 @@ Node AdviceLine(std::string advice, std::string warning) {
           .TextColor(kCannot)
           .With<FadeOut>()
           .Setup<Animator>([](Animator& animator) { animator.OnTrigger("Fade", FadeAway(2.5)); });
-  return Column({Caption("", std::move(advice)).Wrapped(), alarm.Floating(0.5, 1, {0, 44})})
-      .Margin({0, 0, 0, 16});
+  return Column({Caption("", std::move(advice)).Wrapped(), alarm}).Gap(0);
 }
 
 Node Siding(Node vehicle, double railHeight) {
