@@ -55,9 +55,11 @@ void PageOffer(UIManager& ui, int step, const std::string& slide) {
 }  // namespace
 
 void UIManager::onShowCarChanger() {
-  gamemanager::selectedCarToChange = kFirstWagon;
+  gamemanager::selectedCarToChange = AvailableCar_Current = kFirstWagon;
+  Log::Debug("The car changer opens on {}", kFirstWagon);
   gamemanager::DisableCarSelectedBox();
   LoadCarChangerUI();
+  ShowSelectedAvailableCar();
   CarChangerPanel->SetActive(true);
   CurrentState = State::CarChanger;
 }
@@ -86,8 +88,10 @@ void UIManager::ShowSelectedAvailableCar() {
 }
 
 void UIManager::CheckCarPurchaseAmount() {
-  CarChangerButButton->interactable = gamemanager::CanBuy(ChangePrice());
-  Log::Debug("A car change costs {}; affordable: {}", ChangePrice(),
+  const double price = ChangePrice();
+  CarChangerButButton->interactable = gamemanager::CanBuy(price);
+  Log::Debug("A car change at a bonus of {} costs {}; affordable: {}",
+             FleetManager::fleetRewardCardBonusNameList["Car Changer Bonus"], price,
              CarChangerButButton->interactable);
 }
 
@@ -122,11 +126,17 @@ void UIManager::ChangeSelectedCar() {
   car.StoreUI->BuyButtonImage->picture = car.StoreUI->BuyButtonNormalImage;
   car.FinalProductName = DefaultCarProducts.at(AvailableCar_Current);
   car.CarHasModified = true;
-  car.StoreUpgrade->ResetUpgrade();
+  car.StoreUpgrade->SetCurrentUpgradeLevel(0);
+  car.currentMultiplier = 1;
   gamemanager::currentBalance -= price;
+  car.StoreUpgrade->ResetUpgrade();
   Log::Info("{} now carries {}, for {}", car.storeName, car.FinalProductName, price);
+  Log::Info("{} is back at upgrade level {}", car.storeName,
+            car.StoreUpgrade->CurrentUpgradeLevel());
   LoadCarChangerUI();
   CarChangerButButton->interactable = false;
+  // Says why the button rests: the car carries the offered good now.
+  SelectChangableCar();
 }
 
 }  // namespace rv

@@ -11,6 +11,16 @@
 #include "ui/UIManager.h"
 
 namespace rv {
+namespace {
+
+void LogLook(std::string_view moment, const store& car) {
+  const Picture* picture = car.StoreUI->BuyButtonNormalImage;
+  Log::Debug("{} {} the choice: picture {}, good {} at {} a unit", car.storeName, moment,
+             picture ? picture->name : "none", car.FinalProductName,
+             gamemanager::UnitPriceOf(car.FinalProductName));
+}
+
+}  // namespace
 
 void UIManager::onShowCarSelection() {
   CurrentState = State::CarSelection;
@@ -21,10 +31,10 @@ void UIManager::onShowCarSelection() {
 void UIManager::SelectCar() {
   SelectedCar = Control::Selected()->Owner().Get<Car>();
   store& car = *StoreCarToChange;
-  Log::Info("{} turns from {} to {}", car.storeName, car.FinalProductName,
-            SelectedCar->FinalProductName);
+  LogLook("before", car);
   car.StoreUI->BuyButtonNormalImage = SelectedCar->PrefabImage->picture;
   car.FinalProductName = SelectedCar->FinalProductName;
+  LogLook("after", car);
   car.CarHasModified = true;
   car.StoreUI->BuyStoreOnClick();
   car.StoreUI->OnTimerClick();

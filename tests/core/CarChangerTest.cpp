@@ -38,6 +38,8 @@ TEST_F(CarChanging, ChangesGoodAndLookForGoodAndTakesTheUpgrades) {
   Next();
   game.Tap("ChangeCarButton");
   EXPECT_EQ(Balance(), 700);
+  EXPECT_FALSE(game.finger().CanTap("ChangeCarButton"));
+  EXPECT_THAT(game.Read("ChangeAdvice"), testing::HasSubstr("carries this good already"));
 
   game.Relaunch();
   const store& car = Locomotive();
