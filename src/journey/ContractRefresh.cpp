@@ -48,22 +48,33 @@ void UIManager::ConfirmRefresh() {
     return Log::Info("out of energy");
   }
   Log::Info("Refreshing contracts!");
-  RefreshContractsWithoutEnergy();
+  ReplaceClosedOffers(true);
+  ConfirmRefreshPanel->SetActive(false);
   gamemanager::Calculations->ReduceEnergyFromBank(kRefreshEnergy);
 }
 
-void UIManager::RefreshContractsWithoutEnergy() {
+void UIManager::RefreshContractsWithoutEnergy() { ReplaceClosedOffers(false); }
+
+// Accepted contracts stay where they are; every other card makes way for a new offer at the end.
+void UIManager::ReplaceClosedOffers(bool logged) {
+  std::vector<Ref<Contracts>> leaving;
+  for (const Ref<Contracts>& contract : gamemanager::AvailableContractsList) {
+    if (!contract->ContractAccepted || contract->IsCancelledOrAborted) leaving.push_back(contract);
+  }
   auto& listed = gamemanager::AvailableContractsList;
-  int replaced = 0;
-  for (const Ref<Contracts>& contract : std::vector(listed)) {
-    if (contract->ContractAccepted && !contract->IsCancelledOrAborted) continue;
-    std::erase(listed, contract);
+  for (const Ref<Contracts>& contract : leaving) {
+    std::erase(listed, GetContract(*contract));
     contract->SetActive(false);
     contract->Owner().Destroy();
-    ++replaced;
-    Log::Debug("Available contract count is now:  {}", listed.size());
+    if (logged) Log::Debug("Available contract count is now:  {}", listed.size());
   }
-  gamemanager::loadGameDataObj->RefreshAvailableContracts(replaced);
+  gamemanager::loadGameDataObj->RefreshAvailableContracts(static_cast<int>(leaving.size()));
+}
+
+Ref<Contracts> UIManager::GetContract(const Contracts& contract) const {
+  const auto& listed = gamemanager::AvailableContractsList;
+  const auto found = std::ranges::find(listed, &contract, &Ref<Contracts>::Get);
+  return found == listed.end() ? nullptr : *found;
 }
 
 void UIManager::UpdateContractTime() {

@@ -19,9 +19,7 @@ constexpr const char* kLetterRoutine = "SetContractMessage";
 constexpr double kSecondsPerCharacter = 0.022;
 
 std::string DestinationLine(const Contracts& contract) {
-  const std::string time = TripTimeText(contract);
-  if (time.empty()) return contract.DestinationStation;
-  return Format("{} ({})", contract.DestinationStation, time);
+  return Format("{} ({})", contract.DestinationStation, TripTimeText(contract));
 }
 
 }  // namespace

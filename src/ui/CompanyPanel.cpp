@@ -89,6 +89,7 @@ void UIManager::onShowCompany() {
   CompanyPanel->SetActive(true);
   ShowPoolProducts();
   gamemanager::CheckCompanyValue();
+  ShowCompanyView(*Company_ContractViewPanel);
   DisableAcceptedContractElements();
   ShowCompanyView(*Company_ValuesViewPanel);
 }

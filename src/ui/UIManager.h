@@ -81,6 +81,8 @@ class UIManager : public Component {
   void OnDisabled() override;
   void UpdateShareTexts();
   void UpdateContractHints();
+  /// Replaces every card but the accepted ones; a paid refresh logs each removal.
+  void ReplaceClosedOffers(bool logged);
 
  public:
   // Screen states and navigation.
@@ -309,6 +311,8 @@ class UIManager : public Component {
   void RefreshContracts();
   void ConfirmRefresh();
   void RefreshContractsWithoutEnergy();
+  /// The card of that very contract in the list of offers, if it is still there.
+  Ref<Contracts> GetContract(const Contracts& contract) const;
 
   Ref<Object> AvailableContractsListPanel;
   Ref<Label> SC_MoneyRewardText;
@@ -316,6 +320,8 @@ class UIManager : public Component {
   Ref<Label> SC_DestinationText;
   Ref<Label> SC_DestinationTimeText;
   Ref<Label> ContractsRefreshTimeText;
+  /// Tells what a paid refresh replaces, and leads to it.
+  Ref<Object> ConfirmRefreshPanel;
   Ref<Object> SC_StartContractBtn;
   Ref<Object> SC_CancelContractBtn;
   Ref<Object> SC_FinishContractBtn;

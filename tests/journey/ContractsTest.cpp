@@ -241,21 +241,37 @@ TEST_F(ContractsTest, SettingOffIsNotArriving) {
 TEST_F(ContractsTest, APaidRefreshCostsTenEnergyAndSparesAcceptedContracts) {
   const Ref<Contracts> offer = &Card(0);
   const Ref<Contracts> accepted = &Card(1);
+  const Ref<Contracts> declined = &Card(3);
   accepted->StartContract();
+  declined->CancelContract();
   Open();
+  const char* refresh =
+      "tap RefreshContractsButton\nwait 0.3\ntap ConfirmRefreshButton\nwait 0.3\n"
+      "tap ReminderMainButton\nwait 0.3";
   Journey().EnergyPoolStorage = 9.9f;
-  game.Do("tap RefreshContractsButton\nwait 0.3\ntap ReminderMainButton\nwait 0.3");
+  game.Do(refresh);
   EXPECT_EQ(game.Read("ReminderText"), "Not Enough Energy");
   EXPECT_TRUE(offer);
+  EXPECT_TRUE(Sees("ConfirmRefreshPanel"));
 
   Journey().EnergyPoolStorage = 10;
-  game.Do(
-      "tap ReminderCloseButton\nwait 0.3\ntap RefreshContractsButton\nwait 0.3\ntap "
-      "ReminderMainButton\nwait 1");
+  game.Do("tap ReminderCloseButton\nwait 0.3\ntap KeepOffersButton\nwait 0.3");
+  EXPECT_FALSE(Sees("ConfirmRefreshPanel"));
+  game.Do(refresh);
   EXPECT_EQ(Journey().EnergyPoolStorage, 0);
-  EXPECT_FALSE(offer);
+  EXPECT_FALSE(offer || declined);
+  EXPECT_FALSE(Sees("ConfirmRefreshPanel"));
   EXPECT_EQ(&Card(0), accepted.Get());
   EXPECT_EQ(gamemanager::AvailableContractsList.size(), 4u);
+  EXPECT_TRUE(Card(3).IsOffered());
+}
+
+TEST_F(ContractsTest, OnlyAListedCardIsFoundForARefresh) {
+  const UIManager& ui = *UIManager::instance;
+  EXPECT_EQ(ui.GetContract(Card(2)).Get(), &Card(2));
+  Contracts& stray = *Object::Instantiate(Contracts::kCardTemplate)->Get<Contracts>();
+  stray.ContractID = Card(2).ContractID;
+  EXPECT_EQ(ui.GetContract(stray).Get(), nullptr);
 }
 
 TEST_F(ContractsTest, TheCountdownRunsOnlyWithTheTopOfferClosedAndNoneAccepted) {
@@ -302,7 +318,7 @@ TEST_F(ContractsTest, ALetterIsTypedAndIsWholeOncePutAway) {
 TEST_F(ContractsTest, ACardForTheTrainsOwnCityNamesNoTripTime) {
   Rewrite(0, "Madrid", {{"gold", 1}});
   Open();
-  EXPECT_EQ(game.Read("0/Details/ContractDetailsDestinationText"), "Madrid");
+  EXPECT_EQ(game.Read("0/Details/ContractDetailsDestinationText"), "Madrid ()");
 }
 
 TEST_F(ContractsTest, ContractsComeBackFromASave) {

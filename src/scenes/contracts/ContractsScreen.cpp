@@ -111,6 +111,34 @@ Node Stocks(UIManager& ui) {
       .Height(height);
 }
 
+/// Opened from the refresh bar; its button asks for the energy, and a paid refresh closes it.
+Node ConfirmRefreshPanel(UIManager& ui) {
+  const Node text = Text("ConfirmRefreshText",
+                         "Every offer that you have not accepted makes way for a new client. "
+                         "Accepted contracts stay on the list.")
+                        .Wrapped()
+                        .Left();
+  const Node buttons = Row({
+      SteelButton("KeepOffersButton", "Keep them").OnClick([&ui] {
+        ui.ConfirmRefreshPanel->SetActive(false);
+      }),
+      BrassButton("ConfirmRefreshButton", "New offers · 10")
+          .Holding({Icon("bolt", 52).Tint(kInk)})
+          .Gap(0)
+          .OnClick(ui, &UIManager::RefreshContracts),
+  });
+  return Card({Heading("ConfirmRefreshTitle", "New clients").Left(), text, buttons.Gap(16)})
+      .Named("ConfirmRefreshPanel")
+      .Gap(12)
+      .Padding(kGap, 20)
+      .Edge(kBrassEdge, 6)
+      .Floating(0.5, 1)
+      .Blocking()
+      .Hidden()
+      .Setup<Animator>([](Animator& animator) { animator.OnActive(PopIn()); })
+      .Bind(ui.ConfirmRefreshPanel);
+}
+
 Node RefreshBar(UIManager& ui) {
   const Node countdown = Row({
       Text("RefreshTitle", "New offers in").TextColor(kQuiet).Width(Fit()),
@@ -126,7 +154,7 @@ Node RefreshBar(UIManager& ui) {
                           .Holding({Icon("bolt", 52).Tint(kEnergy)})
                           .Gap(0)
                           .Width(390)
-                          .OnClick(ui, &UIManager::RefreshContracts);
+                          .OnClick([&ui] { ui.ConfirmRefreshPanel->SetActive(true); });
   return Row({Column({countdown.Gap(0), rule.TextSize(32).Left()}).Gap(2), button});
 }
 
@@ -143,7 +171,7 @@ Node ContractsScreen(Object& manager) {
   return Screen("ContractsPanel", "Contracts", [&ui] { ui.onClickContracts(); },
                 {ScrollList("ContractList", cards),
                  Column({Stack({Hints(ui), DetailsPanel(ui)}).Height(Fit()), Stocks(ui),
-                         RefreshBar(ui)})
+                         RefreshBar(ui), ConfirmRefreshPanel(ui)})
                      .Gap(16),
                  notice})
       .With<NamedPanel>()
