@@ -18,8 +18,11 @@ namespace {
 constexpr const char* kLetterRoutine = "SetContractMessage";
 constexpr double kSecondsPerCharacter = 0.022;
 
+/// A card for the train's own city has no trip time, and shows no empty brackets for it.
 std::string DestinationLine(const Contracts& contract) {
-  return Format("{} ({})", contract.DestinationStation, TripTimeText(contract));
+  const std::string time = TripTimeText(contract);
+  if (time.empty()) return contract.DestinationStation;
+  return Format("{} ({})", contract.DestinationStation, time);
 }
 
 }  // namespace

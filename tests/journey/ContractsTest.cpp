@@ -318,7 +318,7 @@ TEST_F(ContractsTest, ALetterIsTypedAndIsWholeOncePutAway) {
 TEST_F(ContractsTest, ACardForTheTrainsOwnCityNamesNoTripTime) {
   Rewrite(0, "Madrid", {{"gold", 1}});
   Open();
-  EXPECT_EQ(game.Read("0/Details/ContractDetailsDestinationText"), "Madrid ()");
+  EXPECT_EQ(game.Read("0/Details/ContractDetailsDestinationText"), "Madrid");
 }
 
 TEST_F(ContractsTest, ContractsComeBackFromASave) {
