@@ -180,6 +180,20 @@ TEST_F(FactoryTest, WorkshopsAreBoughtAsFarAsTheMoneyGoesAndSetTheCycle) {
   EXPECT_FALSE(game.finger().CanTap("WorkshopButton"));
 }
 
+TEST_F(FactoryTest, ABalanceAHairUnderThePriceOfWorkshopsIsNeverOverdrawn) {
+  Factory& factory = First();
+  factory.baseStoreCost = 100;
+  factory.storeMultiplier = 1.07f;
+  gamemanager::currentBuyMultiplier = std::numeric_limits<int>::max();
+  for (int count = 1; count < 49; ++count) {
+    factory.factoryCount = 1;
+    gamemanager::currentBalance = std::nextafter(factory.CostForXStores(count), 0);
+    factory.BuyStores();
+    EXPECT_EQ(factory.factoryCount, count) << count;
+    EXPECT_GE(gamemanager::currentBalance, 0) << count;
+  }
+}
+
 TEST_F(FactoryTest, FiguresBeyondSinglePrecisionStayFiniteAndFitTheScreen) {
   Depart();
   gamemanager::currentBalance = 9.9999e47;
