@@ -132,7 +132,7 @@ TEST_F(FactoryTest, AnUnlockNeedsMoneyAndBothStocksAndLastsThroughARestart) {
   gamemanager::currentBalance = upgrade.buyCost / 2;
   upgrade.UnlockFactory();
   game.Wait(0.3);
-  EXPECT_TRUE(game.finger().Sees("FactoryPanel/Frame/WarningText"));
+  EXPECT_TRUE(game.finger().Sees("UnlockButton/WarningText"));
   EXPECT_FALSE(game.finger().CanTap("UnlockButton"));
 
   gamemanager::currentBalance = upgrade.buyCost;
