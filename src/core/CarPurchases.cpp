@@ -4,7 +4,6 @@
 #include "core/gamemanager.h"
 #include "core/store.h"
 #include "core/storeupgrade.h"
-#include "fleet/FleetManager.h"
 #include "journey/CalculationScript.h"
 #include "journey/FadeOut.h"
 #include "platform/base/Log.h"
@@ -94,9 +93,7 @@ void store::OnStartTimer() {
 
 void store::UpgradeStoreUpgrade() {
   storeupgrade& row = *StoreUpgrade;
-  const auto bonus =
-      static_cast<float>(FleetManager::fleetRewardCardBonusNameList["Train Upgrade Bonus"]);
-  const double price = (bonus > 0.95 ? 1 : bonus) * row.upgradeCost;
+  const double price = row.Price();
   if (gamemanager::CanBuy(price) && row.CurrentUpgradeLevel() < row.MaxUpgradeLevel) {
     const int level = row.CurrentUpgradeLevel() + 1;
     row.SetCurrentUpgradeLevel(level);

@@ -171,8 +171,11 @@ double Factory::CostForXStores(int NumberofStores) const {
 int Factory::BuyMax() const {
   const double growth = storeMultiplier;
   const double nextPrice = baseStoreCost * std::pow(growth, factoryCount);
-  const double reach = gamemanager::currentBalance * (storeMultiplier - 1) / nextPrice + 1;
-  return std::max(0, Saturate(std::floor(std::log(reach) / std::log(growth))));
+  const double balance = gamemanager::currentBalance;
+  const double count = std::log(balance * (storeMultiplier - 1) / nextPrice + 1) / std::log(growth);
+  // At a balance next to a price the logarithms may round either way, so the price decides.
+  const int nearest = Saturate(std::round(count));
+  return std::max(0, CostForXStores(nearest) <= balance ? nearest : nearest - 1);
 }
 
 void Factory::SetProductStores() {

@@ -58,10 +58,12 @@ void UIStore::UpdateManagerCard() {
 
 void UIStore::UpdateManagerButton() {
   const bool affordable = gamemanager::Calculations->EnergyPoolStorage > Store->EnergyConsumption;
-  const Object& button = ManagerButton->Owner();
+  Object& button = ManagerButton->Owner();
   button.Find<Label>("UnlockManagerButtonText")->text = "Level Up";
   button.Get<EventSound>()->muted = !affordable;
   ManagerButton->clickSound = affordable ? Button::kNoSound : "Horn Error";
+  // It stays pressable, so that a refusal can say what is lacking, but looks it.
+  button.pose.alpha = affordable ? 1 : 0.4f;
 }
 
 void UIStore::ShowWarning() { ManagerPanel->Find<FadeOut>("WarningText")->StartFadeAway(); }

@@ -29,6 +29,14 @@ void storeupgrade::ResetUpgrade() {
   store->currentMultiplier = 1;
 }
 
+double storeupgrade::Price() const {
+  // The discount counts in single precision, and only from 5 % on; the row shows this same
+  // figure, so that it never offers a level that the purchase then refuses.
+  const auto bonus =
+      static_cast<float>(FleetManager::fleetRewardCardBonusNameList["Train Upgrade Bonus"]);
+  return (bonus > 0.95 ? 1 : bonus) * upgradeCost;
+}
+
 void storeupgrade::GetHolderRefrences() {
   if (Holder) return;
   Holder = UIManager::instance->FetchHolder(store->storeName);
@@ -46,8 +54,7 @@ void storeupgrade::StoreUpgradeAvailable() {
 
 void storeupgrade::UpdateUpgradeUI() {
   GetHolderRefrences();
-  const double bonus = FleetManager::fleetRewardCardBonusNameList["Train Upgrade Bonus"];
-  const double price = (bonus > 0.95f ? 1 : bonus) * upgradeCost;
+  const double price = Price();
   const bool complete = _currentUpgradeLevel >= MaxUpgradeLevel;
   const bool buyable = !complete && gamemanager::CanBuy(price);
   UpgradeButton_Holder->interactable = buyable;

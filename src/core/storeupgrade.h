@@ -18,6 +18,8 @@ class storeupgrade : public Component {
     _currentUpgradeLevel = std::min(level, MaxUpgradeLevel);
   }
   void ResetUpgrade();
+  /// What the next level costs after the staff's discount, which is what the purchase charges.
+  double Price() const;
 
   void StoreUpgradeAvailable();
   void GetHolderRefrences();

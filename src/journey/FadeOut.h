@@ -4,8 +4,8 @@
 
 namespace rv {
 
-/// A warning text that stays hidden until it is called for. Its object has a label, and an
-/// animator whose trigger "Fade" fades it out.
+/// A warning that stays hidden until it is called for. Its object has a label, and an animator
+/// whose trigger "Fade" fades it out; whatever else the object draws hides and fades with it.
 class FadeOut : public Component {
  public:
   void StartFadeAway();

@@ -121,6 +121,29 @@ TEST_F(CarPurchases, UpgradesGrowDearerByTheRootOfTheLevelAndEndAtFifty) {
   EXPECT_FALSE(game.finger().CanTap("UnlockUpgradeButton"));
 }
 
+TEST_F(CarPurchases, TheUpgradeRowOffersALevelForExactlyWhatItCharges) {
+  for (const Ref<store>& car : gamemanager::storeList) car->baseStoreProfit = 0;
+  game.Do("tap UpgradesButton\nwait 0.5");
+  const std::string button = "ParentHolder_ Zeradu Rodo/InteractableItems/UnlockUpgradeButton";
+  storeupgrade& row = *Locomotive().StoreUpgrade;
+  // In single precision 0.8 grows a little, and 0.95 counts as a discount.
+  for (const double bonus : {0.8, 0.95}) {
+    SCOPED_TRACE(bonus);
+    Bonus("Train Upgrade Bonus") = bonus;
+    row.SetCurrentUpgradeLevel(1);
+    row.upgradeCost = 1e6;
+    const double price = static_cast<float>(bonus) * 1e6;
+    Balance() = std::nextafter(price, 0);
+    row.UpdateUpgradeUI();
+    EXPECT_FALSE(game.finger().CanTap(button));
+    Balance() = price;
+    row.UpdateUpgradeUI();
+    game.Tap(button);
+    EXPECT_EQ(row.CurrentUpgradeLevel(), 2);
+    EXPECT_EQ(Balance(), 0);
+  }
+}
+
 TEST_F(CarPurchases, AManagerLevelTakesEnergyThatTheBankMustExceed) {
   Run(Locomotive(), 1);
   CalculationScript& journey = *gamemanager::Calculations;

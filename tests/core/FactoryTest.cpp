@@ -132,7 +132,7 @@ TEST_F(FactoryTest, AnUnlockNeedsMoneyAndBothStocksAndLastsThroughARestart) {
   gamemanager::currentBalance = upgrade.buyCost / 2;
   upgrade.UnlockFactory();
   game.Wait(0.3);
-  EXPECT_TRUE(game.finger().Sees("FactoryPanel/Frame/WarningText"));
+  EXPECT_TRUE(game.finger().Sees("UnlockButton/WarningText"));
   EXPECT_FALSE(game.finger().CanTap("UnlockButton"));
 
   gamemanager::currentBalance = upgrade.buyCost;
@@ -178,6 +178,20 @@ TEST_F(FactoryTest, WorkshopsAreBoughtAsFarAsTheMoneyGoesAndSetTheCycle) {
   EXPECT_EQ(gamemanager::currentBalance, 1500 - 200 - 400 - 800);
   EXPECT_EQ(factory.factoryTimer, 1);
   EXPECT_FALSE(game.finger().CanTap("WorkshopButton"));
+}
+
+TEST_F(FactoryTest, ABalanceAHairUnderThePriceOfWorkshopsIsNeverOverdrawn) {
+  Factory& factory = First();
+  factory.baseStoreCost = 100;
+  factory.storeMultiplier = 1.07f;
+  gamemanager::currentBuyMultiplier = std::numeric_limits<int>::max();
+  for (int count = 1; count < 49; ++count) {
+    factory.factoryCount = 1;
+    gamemanager::currentBalance = std::nextafter(factory.CostForXStores(count), 0);
+    factory.BuyStores();
+    EXPECT_EQ(factory.factoryCount, count) << count;
+    EXPECT_GE(gamemanager::currentBalance, 0) << count;
+  }
 }
 
 TEST_F(FactoryTest, FiguresBeyondSinglePrecisionStayFiniteAndFitTheScreen) {

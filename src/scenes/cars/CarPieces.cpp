@@ -18,12 +18,10 @@ Node Summary(std::string_view icon, std::string caption, Node figure, Color colo
 
 Node AdviceLine(std::string advice, std::string warning) {
   const Node alarm =
-      Text("WarningText", std::move(warning))
-          .TextFont(Font::Bold)
-          .TextColor(kCannot)
+      Alert("WarningText", std::move(warning))
           .With<FadeOut>()
           .Setup<Animator>([](Animator& animator) { animator.OnTrigger("Fade", FadeAway(2.5)); });
-  return Column({Caption("", std::move(advice)).Wrapped(), alarm}).Gap(0);
+  return Column({Caption("", std::move(advice)).Wrapped(), alarm}).Gap(8);
 }
 
 Node Siding(Node vehicle, double railHeight) {

@@ -86,6 +86,21 @@ Node IconText(std::string_view icon, Node text, Color color) {
   return Row({Icon(icon, 52).Tint(color), text.Width(Fit()).TextColor(color)}).Gap(10).Width(Fit());
 }
 
+Node Alert(std::string name, std::string text) {
+  constexpr double kSign = 44;
+  return Node(std::move(name))
+      .Ground(kInk, kRound)
+      .Setup<Label>([&](Label& label) {
+        label.text = std::move(text);
+        label.style.size = kBodyText;
+        label.style.font = Font::Bold;
+        label.color = kCannot;
+      })
+      .Size(Fit(), Fit())
+      .Padding({32 + kSign + 12, 10, 36, 10})
+      .Holding({Icon("warning", kSign).Tint(kCannot).Floating(0, 0.5, {32, 0})});
+}
+
 Node Badge(std::string name) {
   return Node(std::move(name)).Size(40).Floating(1, 0).Ground(kCanDo, kRound).Edge(kInk, 4);
 }

@@ -46,6 +46,9 @@ Node Art(std::string name, std::string_view path = "");
 Node Icon(std::string_view icon, double side = 64);
 /// An icon and a text side by side, as wide as they need.
 Node IconText(std::string_view icon, Node text, Color color);
+/// A bold warning in the colour of what cannot be done, after a warning sign, on a dark pill
+/// that is as wide as it needs.
+Node Alert(std::string name, std::string text);
 /// A small green disc at its parent's top right corner.
 Node Badge(std::string name);
 

@@ -37,12 +37,26 @@ Node Portrait(FactoryUpdater& panel) {
       .Holding({notice.Bind(panel.MissingResourcesReminderreminder)});
 }
 
+/// While a refusal is told, the status line throbs in the colour of what cannot be done, a
+/// shade lighter, so that it reads on the green of a running factory too.
+Clip Alarm(bool on) {
+  static constexpr Color kRefused = Color::Rgb(0xE08A80);
+  const Clip motion = on ? Throb(1.08, 0.5) : Rest();
+  return {motion.seconds,
+          [motion, on](Object& line, double progress) {
+            motion.apply(line, progress);
+            line.Get<Label>()->color = on ? kRefused : kText;
+          },
+          motion.loops};
+}
+
+/// Two lines high, since some of the states take two.
 Node Status(FactoryUpdater& panel) {
   const Node state = Bold("FactoryState").Height(Fill()).Setup<Animator>([](Animator& animator) {
-    animator.OnBool("PauseStateAlert", Throb(1.15, 0.5), Rest());
+    animator.OnBool("PauseStateAlert", Alarm(true), Alarm(false));
   });
   return Stack({state.Bind(panel.PauseBtnStateText)})
-      .Height(84)
+      .Height(112)
       .Ground(kClear, kRound)
       .Bind(panel.PauseBtnBlinkingImage);
 }
@@ -65,7 +79,7 @@ Node Header(FactoryUpdater& panel) {
       ForSale(panel),
       SteelButton("ScreenModeButton", "Details").Hidden().Bind(panel.SwitchScreenModeBtn),
   });
-  return Row({Portrait(panel), side.Height(384).Gap(28).Justify(0.5)});
+  return Row({Portrait(panel), side.Height(384).Gap(16).Justify(0.5)});
 }
 
 Node Fact(std::string word, Node value) {
@@ -180,6 +194,18 @@ Node Requirement(Node picture, Node amount) {
       .Ground(kInk, 22);
 }
 
+/// The offer's first line, which a refusal covers for a while.
+Node Hint() {
+  const Node warning =
+      Alert("WarningText", "Not enough money")
+          .Width(Fill())
+          .Left()
+          .With<FadeOut>()
+          .Setup<Animator>([](Animator& animator) { animator.OnTrigger("Fade", FadeAway(2)); });
+  return Stack({Caption("", "Only the money is spent; the materials stay in stock"), warning})
+      .Height(68);
+}
+
 Node UnlockButton(FactoryUpdater& panel) {
   const Node title = Row({
       Icon("lock", 64).Tint(kInk),
@@ -195,8 +221,7 @@ Node UnlockButton(FactoryUpdater& panel) {
   });
   Raised(title, kGreenFinish).Height(140).Gap(16).Justify(0.5).Bind(panel.UnlockPlate);
   // Only the plate fades while it cannot be used: the colours of the needs say which is lacking.
-  return Card({Caption("", "Only the money is spent; the materials stay in stock"),
-               needs.Height(140).Gap(16), title})
+  return Card({Hint(), needs.Height(140).Gap(16), title})
       .Named("UnlockButton")
       .Height(Fill())
       .Gap(20)
@@ -204,14 +229,6 @@ Node UnlockButton(FactoryUpdater& panel) {
       .Setup<Button>([](Button& button) { button.dimsWhenUnusable = false; })
       .Sound("PowerUp46")
       .Bind(panel.BuyButton);
-}
-
-Node Warning() {
-  return Heading("WarningText", "Not enough money")
-      .TextColor(kCannot)
-      .Anchor(0.5, 1)
-      .With<FadeOut>()
-      .Setup<Animator>([](Animator& animator) { animator.OnTrigger("Fade", FadeAway(2)); });
 }
 
 Clip SwitchCanvas(bool on) {
@@ -246,7 +263,7 @@ Node FactoryScreen(Object& manager) {
   UIManager& ui = *manager.Get<UIManager>();
   FactoryUpdater& panel = *manager.Get<FactoryUpdater>();
   const Node icons = Grid(6, 200).Gap(4).Bind(manager.Get<LoadGameData>()->factoryIconPanel);
-  const Node offers = Stack({LevelCards(panel), UnlockButton(panel), Warning()});
+  const Node offers = Stack({LevelCards(panel), UnlockButton(panel)});
   const Node screen =
       Screen("FactoryPanel", "Factories", [&ui] { ui.onClickFactory(); },
              {
