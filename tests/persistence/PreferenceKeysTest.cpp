@@ -1,15 +1,23 @@
 #include <gmock/gmock.h>
 
+#include "core/UIStore.h"
 #include "core/gamemanager.h"
+#include "core/store.h"
+#include "fleet/FleetTrain.h"
 #include "fleet/InventoryManager.h"
+#include "fleet/RewardChest.h"
 #include "fleet/RewardItem.h"
 #include "journey/Contracts.h"
+#include "journey/UIContracts.h"
 #include "persistence/LoadPlayerDataPrefs.h"
 #include "persistence/SaveGameData.h"
 #include "platform/base/Strings.h"
+#include "platform/storage/Resources.h"
+#include "platform/widgets/Image.h"
 #include "services/DailyRewards.h"
 #include "support/Saves.h"
 #include "ui/TutorialManager.h"
+#include "ui/UIManager.h"
 
 namespace rv {
 namespace {
@@ -346,6 +354,42 @@ TEST_F(PreferenceKeys, ItemsWithOnlyTheSharedSkillKeysStillGetSkills) {
   }
   ASSERT_TRUE(Load::LoadInventory());
   EXPECT_EQ(SaveNow(game)["InventoryRewardItemList"][0]["ItemSkills"], R"({"Morale":8.5})");
+}
+
+TEST_F(PreferenceKeys, AnAcceptedContractTakesItsStoredLinesOffTheCard) {
+  ASSERT_TRUE(Load::LoadAvailableContracts());
+  Contracts& accepted = *gamemanager::AcceptedContractList.at(0);
+  ASSERT_EQ(accepted.Owner().name, contract);
+  const ContractReward& shownReward = *accepted.RewardList.at(0);
+  const Contracts::Products shown = accepted.ProductList();
+  const std::size_t goods = shown.size();
+  ASSERT_TRUE(Load::LoadAcceptedContracts());
+  ASSERT_TRUE(Load::LoadAcceptedContracts());
+
+  // Each reading puts a reward line in front and the product lines behind.
+  ASSERT_EQ(accepted.RewardList.size(), 3u);
+  EXPECT_EQ(accepted.RewardList[2], &shownReward);
+  ASSERT_EQ(accepted.ProductList().size(), 3 * goods);
+  for (std::size_t i = 0; i < 3 * goods; ++i) {
+    const ContractProduct& line = *accepted.ProductList()[i];
+    const ContractProduct& like = *shown[i % goods];
+    EXPECT_EQ(line.MaterialName, like.MaterialName);
+    EXPECT_EQ(line.MaterialQuantity, like.MaterialQuantity);
+    EXPECT_EQ(line.ContractProductUI != nullptr, i < goods) << i;
+    EXPECT_EQ(line.Owner().Active(), i < goods) << i;
+  }
+  for (int i = 0; i < 2; ++i) {
+    const ContractReward& line = *accepted.RewardList[i];
+    EXPECT_EQ(line.MoneyReward, shownReward.MoneyReward);
+    EXPECT_EQ(line.EnergyReward, shownReward.EnergyReward);
+    EXPECT_FALSE(line.MoneyRewardText || line.Owner().Active());
+  }
+  const auto& crosses = accepted.ContractUI->CrossSigns;
+  EXPECT_EQ(std::ranges::count_if(crosses, [](const auto& cross) { return cross->Active(); }),
+            Contracts::kMostProducts - std::ssize(shown));
+  // The screens go over every line.
+  gamemanager::uiManagerObj->onClickContracts();
+  game.Wait(0.5);
 }
 
 TEST_F(PreferenceKeys, TheLessonOnStocksIsWrittenAsThePhaseBeforeIt) {
