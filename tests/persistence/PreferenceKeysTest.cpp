@@ -392,6 +392,31 @@ TEST_F(PreferenceKeys, AnAcceptedContractTakesItsStoredLinesOffTheCard) {
   game.Wait(0.5);
 }
 
+TEST_F(PreferenceKeys, ChestCardsAreFilledInWhereTheyLie) {
+  ASSERT_TRUE(Load::LoadFleetTrain());
+  const auto trains = gamemanager::fleetTrainsList;
+  FleetTrain& train =
+      **std::ranges::find(trains, 1, [](const auto& each) { return each->TrainID; });
+  RewardChest& chest = *train.RewardChestList.at(0);
+  const auto cards = chest.rewardsList;
+  ASSERT_EQ(std::ssize(cards), Store().GetInt("FleetTrain_1_chest_0_rewardsCount"));
+  ASSERT_GE(cards.size(), 1u);
+  const Json saved = written["FleetTrainsList"][0]["RewardChestList"][0]["RewardsList"][0];
+  EXPECT_EQ(cards[0]->rewardItemName, saved["RewardItemName"]);
+  EXPECT_EQ(cards[0]->rewardBonusValue, saved["RewardBonusValue"]);
+  const Ref<RewardItemUI> view = cards[0]->rewardItemUI;
+
+  Store().SetString("FleetTrain_1_Chest_0_rewardBonusValue_0", "7.5");
+  Store().SetInt("FleetTrain_1_Chest_0_itemSkillsCount_0", 0);
+  ASSERT_TRUE(Load::LoadChestCards(train, chest));
+  EXPECT_EQ(chest.rewardsList, cards);
+  EXPECT_EQ(cards[0]->rewardBonusValue, 7.5);
+  EXPECT_TRUE(cards[0]->itemSkills.empty());
+  EXPECT_EQ(cards[0]->itemLocation, RewardItemLocation::card);
+  EXPECT_EQ(cards[0]->rewardItemUI, view);
+  EXPECT_TRUE(view);
+}
+
 TEST_F(PreferenceKeys, TheLessonOnStocksIsWrittenAsThePhaseBeforeIt) {
   TutorialManager& tutorial = *gamemanager::tutorialManagerObj;
   tutorial.TutorialHasEnded = false;
