@@ -417,6 +417,29 @@ TEST_F(PreferenceKeys, ChestCardsAreFilledInWhereTheyLie) {
   EXPECT_TRUE(view);
 }
 
+TEST_F(PreferenceKeys, ACarStoredWithoutAPictureTakesTheOneOnItsButton) {
+  store& car = *gamemanager::storeList.at(0);
+  UIStore& panel = *car.StoreUI;
+  const Picture* other = LoadPicture("SelectedCarImages/StorePrefab_Sandstone");
+  ASSERT_TRUE(other && other != panel.BuyButtonNormalImage);
+  const Picture* kept = panel.BuyButtonNormalImage;
+  Store().DeleteAll();
+  Store().SetInt("storecount_1", 3);
+  Store().SetFloat("storetimer_1", 2);
+  Store().SetString("StoresProcessors_" + car.storeName, "False");
+  // A button that shows a car for sale or none at all says nothing of a bought car.
+  const struct {
+    const Picture* shown;
+    const Picture* taken;
+  } cases[] = {{other, other}, {panel.BuyButtonLockedImage, kept}, {nullptr, kept}};
+  for (const auto& [shown, taken] : cases) {
+    panel.BuyButtonNormalImage = kept;
+    panel.BuyButtonImage->picture = shown;
+    ASSERT_TRUE(Load::LoadSavedStoreData(0));
+    EXPECT_EQ(panel.BuyButtonNormalImage, taken) << (shown ? shown->name : "none");
+  }
+}
+
 TEST_F(PreferenceKeys, TheLessonOnStocksIsWrittenAsThePhaseBeforeIt) {
   TutorialManager& tutorial = *gamemanager::tutorialManagerObj;
   tutorial.TutorialHasEnded = false;
