@@ -22,6 +22,7 @@ class ContractProduct : public Component {
 
   std::string MaterialName = "Dummy";
   double MaterialQuantity = 0;
+  /// Null for a line that the card does not show.
   Ref<rv::ContractProductUI> ContractProductUI;
 
  private:
@@ -35,7 +36,8 @@ class ContractReward : public Component {
 
   double MoneyReward = 0;
   double EnergyReward = 0;
-  /// Crosswise: the child "EnergyReward" shows the money and "MoneyReward" the energy.
+  /// Crosswise: the child "EnergyReward" shows the money and "MoneyReward" the energy. Null for a
+  /// line that the card does not show.
   Ref<Label> MoneyRewardText;
   Ref<Label> EnergyRewardText;
 

@@ -54,7 +54,9 @@ void UIManager::LoadContractsUI() {
 void gamemanager::UpdateContractsUI() {
   CalculateSinglanImageEnable();
   for (const Ref<Contracts>& contract : AvailableContractsList) {
-    for (const auto& line : contract->ProductList()) line->ContractProductUI->UpdateProductsUI();
+    for (const auto& line : contract->ProductList()) {
+      if (line->ContractProductUI) line->ContractProductUI->UpdateProductsUI();
+    }
     for (const auto& reward : contract->RewardList) reward->UpdateRewardUI();
     contract->UpdateContractUI();
   }

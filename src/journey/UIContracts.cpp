@@ -137,9 +137,13 @@ Routine UIContracts::SetContractMessage(std::string message) {
 }
 
 void UIContracts::EnableDisableCross() {
-  const auto& lines = Contract->ProductList();
-  for (const auto& line : lines) line->Owner().MoveToFirst();
-  for (std::size_t i = 0; i < CrossSigns.size(); ++i) CrossSigns[i]->SetActive(i >= lines.size());
+  std::size_t shown = 0;
+  for (const auto& line : Contract->ProductList()) {
+    if (!line->ContractProductUI) continue;
+    line->Owner().MoveToFirst();
+    ++shown;
+  }
+  for (std::size_t i = 0; i < CrossSigns.size(); ++i) CrossSigns[i]->SetActive(i >= shown);
 }
 
 void ContractProductUI::OnCreated() { ContractProduct = Owner().Get<rv::ContractProduct>(); }
@@ -169,6 +173,7 @@ void ContractReward::OnEnabled() {
 void ContractReward::OnDisabled() { UIManager::OnContractModified.Remove(this); }
 
 void ContractReward::UpdateRewardUI() {
+  if (!EnergyRewardText || !MoneyRewardText) return;
   EnergyRewardText->text = Format("<color=#68b1b4>{}</color>", FormatGeneral(EnergyReward));
   MoneyRewardText->text =
       Format("<color=#77be97>{}</color>", gamemanager::FormatNumberForContractReward(MoneyReward));

@@ -26,6 +26,12 @@ void Require(bool holds, std::string_view problem) {
   if (!holds) throw SaveError(std::string(problem));
 }
 
+/// For the amounts that the game never takes below 0, and that below it would work against the
+/// player: a price that pays out, a stock that costs money when it is sold, a cycle held back.
+void NotNegative(std::string_view what, double value) {
+  if (value < 0) throw SaveError(Format("{}: {} is below 0", what, value));
+}
+
 /// The keys of a parsed map are distinct, so the same number of known ones is the same set.
 void CheckKeys(std::string_view what, const auto& saved, const auto& table) {
   const auto known = [&table](const auto& entry) { return table.contains(entry.first); };
@@ -33,22 +39,40 @@ void CheckKeys(std::string_view what, const auto& saved, const auto& table) {
   throw SaveError(Format("{}: a key is unknown or missing", what));
 }
 
+void CheckCar(const SaveSystemStore& car) {
+  CheckGood(car.FinalProductName);
+  Within("StoreCount", car.StoreCount, 0, kMostCount);
+  Within("CurrentUpgradeLevel", car.CurrentUpgradeLevel, 1, kMostCount);
+  Require(car.StoreTimer > 0, "StoreTimer: a cycle takes no time");
+  NotNegative("LastCurrentStoreTimer", car.LastCurrentStoreTimer);
+  NotNegative("CurrentMultiplier", car.CurrentMultiplier);
+  NotNegative("_profitSliderPerc", car._profitSliderPerc);
+  NotNegative("UpgradeCost", car.UpgradeCost);
+  NotNegative("CurrentUpgradeMultiplier", car.CurrentUpgradeMultiplier);
+  NotNegative("EnergyConsumption", car.EnergyConsumption);
+}
+
+void CheckFactory(const SaveSystemFactory& factory) {
+  CheckGood(factory.FinalProductName);
+  Within("FactoryCount", factory.FactoryCount, 0, kMostCount);
+  Require(factory.FactoryTimer > 0, "FactoryTimer: a cycle takes no time");
+  NotNegative("LastCurrentFactoryTimer", factory.LastCurrentFactoryTimer);
+  NotNegative("CurrentMultiplier", factory.CurrentMultiplier);
+  NotNegative("_profitSliderPerc", factory._profitSliderPerc);
+  NotNegative("ProductOneAmount", factory.ProductOneAmount);
+  NotNegative("ProductTwoAmount", factory.ProductTwoAmount);
+}
+
 void CheckProduction(const SaveManager& saved) {
   CheckKeys("CraftingPool", saved.CraftingPool, gamemanager::CraftItemCostsList);
-  for (const SaveSystemStore& car : saved.StoreList) {
-    CheckGood(car.FinalProductName);
-    Within("StoreCount", car.StoreCount, 0, kMostCount);
-    Within("CurrentUpgradeLevel", car.CurrentUpgradeLevel, 1, kMostCount);
-    Require(car.StoreTimer > 0, "StoreTimer: a cycle takes no time");
-  }
-  for (const SaveSystemFactory& factory : saved.FactoryList) {
-    CheckGood(factory.FinalProductName);
-    Within("FactoryCount", factory.FactoryCount, 0, kMostCount);
-    Require(factory.FactoryTimer > 0, "FactoryTimer: a cycle takes no time");
-  }
+  for (const auto& [good, stock] : saved.CraftingPool) NotNegative("CraftingPool", stock);
+  std::ranges::for_each(saved.StoreList, CheckCar);
+  std::ranges::for_each(saved.FactoryList, CheckFactory);
   for (const SaveManagerFactoryUpgrade& upgrade : saved.FactoryUpgrades) {
     Within("FactoryLevel", upgrade.FactoryLevel, 0, kMostCount);
     Within("FillerLevel", upgrade.FillerLevel, 0, kMostCount);
+    NotNegative("UpgradeFillerCost", upgrade.UpgradeFillerCost);
+    NotNegative("UpgradeFactoryCost", upgrade.UpgradeFactoryCost);
   }
 }
 
@@ -58,7 +82,14 @@ void CheckContracts(const std::vector<SaveManagerContracts>& contracts) {
     Within("TierLevel", contract.TierLevel, 1, 4);
     Within("RewardList", contract.RewardList.size(), 0, 1);
     Within("ProductList", contract.ProductList.size(), 0, Contracts::kMostProducts);
-    for (const auto& line : contract.ProductList) CheckGood(line.MaterialName);
+    for (const auto& line : contract.RewardList) {
+      NotNegative("MoneyReward", line.MoneyReward);
+      NotNegative("EnergyReward", line.EnergyReward);
+    }
+    for (const auto& line : contract.ProductList) {
+      CheckGood(line.MaterialName);
+      NotNegative("MaterialQuantity", line.MaterialQuantity);
+    }
   }
   const auto accepted = std::ranges::count_if(contracts, &SaveManagerContracts::ContractAccepted);
   Within("accepted contracts", accepted, 0, Contracts::kMostAccepted);
@@ -137,6 +168,8 @@ void CheckStaff(const SaveManager& saved) {
   std::ranges::for_each(saved.CharacterList, CheckCharacter);
   Within("NumOfClients", saved.CeoManager.NumOfClients, 0, kMostRank);
   Within("CeoLevel", saved.CeoManager.CeoLevel, 0, kMostRank);
+  NotNegative("CeoIncomeBonus", saved.CeoManager.CeoIncomeBonus);
+  NotNegative("BaseMeetingTime", saved.CeoManager.BaseMeetingTime);
   Within("FMLevel", saved.FleetDirector.FMLevel, 0, kMostRank);
 }
 
@@ -168,6 +201,7 @@ void CheckGood(const std::string& name) {
 void CheckCard(const SaveManagerRewardItem& card) {
   Require(card.ItemType && card.ItemLevel && card.ItemSkills,
           "an item lacks type, level or skills");
+  NotNegative("RewardBonusValue", card.RewardBonusValue);
   if (!IsEquipment(card)) return;
   Require(BonusTable().contains(card.RewardBonusName.value_or("")), "an item's bonus is unknown");
 }
@@ -179,7 +213,13 @@ void CheckItem(const SaveManagerRewardItem& item) {
 
 void CheckSnapshot(const SaveManager& snapshot) {
   Require(snapshot.TrainTimeRemaining <= kLongestTrip, "TrainTimeRemaining: the trip never ends");
-  Require(snapshot.ActiveShareholders >= 0, "ActiveShareholders: below 0");
+  NotNegative("ActiveShareholders", snapshot.ActiveShareholders);
+  NotNegative("LifeTimeEarnings", snapshot.LifeTimeEarnings);
+  // Buying all the levels that the balance covers can round to a few units of its last digit more
+  // than there was; such a crumb does no harm.
+  const double crumb = 1e-9 * (1 + snapshot.LifeTimeEarnings);
+  Require(snapshot.CurrentBalance >= -crumb, "CurrentBalance: below 0");
+  NotNegative("StationSellerMultiplier", snapshot.StationSellerMultiplier);
   CheckIndexes(snapshot);
   CheckProduction(snapshot);
   CheckContracts(snapshot.AvailableContractsList);

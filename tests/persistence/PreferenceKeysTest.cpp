@@ -1,15 +1,23 @@
 #include <gmock/gmock.h>
 
+#include "core/UIStore.h"
 #include "core/gamemanager.h"
+#include "core/store.h"
+#include "fleet/FleetTrain.h"
 #include "fleet/InventoryManager.h"
+#include "fleet/RewardChest.h"
 #include "fleet/RewardItem.h"
 #include "journey/Contracts.h"
+#include "journey/UIContracts.h"
 #include "persistence/LoadPlayerDataPrefs.h"
 #include "persistence/SaveGameData.h"
 #include "platform/base/Strings.h"
+#include "platform/storage/Resources.h"
+#include "platform/widgets/Image.h"
 #include "services/DailyRewards.h"
 #include "support/Saves.h"
 #include "ui/TutorialManager.h"
+#include "ui/UIManager.h"
 
 namespace rv {
 namespace {
@@ -346,6 +354,90 @@ TEST_F(PreferenceKeys, ItemsWithOnlyTheSharedSkillKeysStillGetSkills) {
   }
   ASSERT_TRUE(Load::LoadInventory());
   EXPECT_EQ(SaveNow(game)["InventoryRewardItemList"][0]["ItemSkills"], R"({"Morale":8.5})");
+}
+
+TEST_F(PreferenceKeys, AnAcceptedContractTakesItsStoredLinesOffTheCard) {
+  ASSERT_TRUE(Load::LoadAvailableContracts());
+  Contracts& accepted = *gamemanager::AcceptedContractList.at(0);
+  ASSERT_EQ(accepted.Owner().name, contract);
+  const ContractReward& shownReward = *accepted.RewardList.at(0);
+  const Contracts::Products shown = accepted.ProductList();
+  const std::size_t goods = shown.size();
+  ASSERT_TRUE(Load::LoadAcceptedContracts());
+  ASSERT_TRUE(Load::LoadAcceptedContracts());
+
+  // Each reading puts a reward line in front and the product lines behind.
+  ASSERT_EQ(accepted.RewardList.size(), 3u);
+  EXPECT_EQ(accepted.RewardList[2], &shownReward);
+  ASSERT_EQ(accepted.ProductList().size(), 3 * goods);
+  for (std::size_t i = 0; i < 3 * goods; ++i) {
+    const ContractProduct& line = *accepted.ProductList()[i];
+    const ContractProduct& like = *shown[i % goods];
+    EXPECT_EQ(line.MaterialName, like.MaterialName);
+    EXPECT_EQ(line.MaterialQuantity, like.MaterialQuantity);
+    EXPECT_EQ(line.ContractProductUI != nullptr, i < goods) << i;
+    EXPECT_EQ(line.Owner().Active(), i < goods) << i;
+  }
+  for (int i = 0; i < 2; ++i) {
+    const ContractReward& line = *accepted.RewardList[i];
+    EXPECT_EQ(line.MoneyReward, shownReward.MoneyReward);
+    EXPECT_EQ(line.EnergyReward, shownReward.EnergyReward);
+    EXPECT_FALSE(line.MoneyRewardText || line.Owner().Active());
+  }
+  const auto& crosses = accepted.ContractUI->CrossSigns;
+  EXPECT_EQ(std::ranges::count_if(crosses, [](const auto& cross) { return cross->Active(); }),
+            Contracts::kMostProducts - std::ssize(shown));
+  // The screens go over every line.
+  gamemanager::uiManagerObj->onClickContracts();
+  game.Wait(0.5);
+}
+
+TEST_F(PreferenceKeys, ChestCardsAreFilledInWhereTheyLie) {
+  ASSERT_TRUE(Load::LoadFleetTrain());
+  const auto trains = gamemanager::fleetTrainsList;
+  FleetTrain& train =
+      **std::ranges::find(trains, 1, [](const auto& each) { return each->TrainID; });
+  RewardChest& chest = *train.RewardChestList.at(0);
+  const auto cards = chest.rewardsList;
+  ASSERT_EQ(std::ssize(cards), Store().GetInt("FleetTrain_1_chest_0_rewardsCount"));
+  ASSERT_GE(cards.size(), 1u);
+  const Json saved = written["FleetTrainsList"][0]["RewardChestList"][0]["RewardsList"][0];
+  EXPECT_EQ(cards[0]->rewardItemName, saved["RewardItemName"]);
+  EXPECT_EQ(cards[0]->rewardBonusValue, saved["RewardBonusValue"]);
+  const Ref<RewardItemUI> view = cards[0]->rewardItemUI;
+
+  Store().SetString("FleetTrain_1_Chest_0_rewardBonusValue_0", "7.5");
+  Store().SetInt("FleetTrain_1_Chest_0_itemSkillsCount_0", 0);
+  ASSERT_TRUE(Load::LoadChestCards(train, chest));
+  EXPECT_EQ(chest.rewardsList, cards);
+  EXPECT_EQ(cards[0]->rewardBonusValue, 7.5);
+  EXPECT_TRUE(cards[0]->itemSkills.empty());
+  EXPECT_EQ(cards[0]->itemLocation, RewardItemLocation::card);
+  EXPECT_EQ(cards[0]->rewardItemUI, view);
+  EXPECT_TRUE(view);
+}
+
+TEST_F(PreferenceKeys, ACarStoredWithoutAPictureTakesTheOneOnItsButton) {
+  store& car = *gamemanager::storeList.at(0);
+  UIStore& panel = *car.StoreUI;
+  const Picture* other = LoadPicture("SelectedCarImages/StorePrefab_Sandstone");
+  ASSERT_TRUE(other && other != panel.BuyButtonNormalImage);
+  const Picture* kept = panel.BuyButtonNormalImage;
+  Store().DeleteAll();
+  Store().SetInt("storecount_1", 3);
+  Store().SetFloat("storetimer_1", 2);
+  Store().SetString("StoresProcessors_" + car.storeName, "False");
+  // A button that shows a car for sale or none at all says nothing of a bought car.
+  const struct {
+    const Picture* shown;
+    const Picture* taken;
+  } cases[] = {{other, other}, {panel.BuyButtonLockedImage, kept}, {nullptr, kept}};
+  for (const auto& [shown, taken] : cases) {
+    panel.BuyButtonNormalImage = kept;
+    panel.BuyButtonImage->picture = shown;
+    ASSERT_TRUE(Load::LoadSavedStoreData(0));
+    EXPECT_EQ(panel.BuyButtonNormalImage, taken) << (shown ? shown->name : "none");
+  }
 }
 
 TEST_F(PreferenceKeys, TheLessonOnStocksIsWrittenAsThePhaseBeforeIt) {

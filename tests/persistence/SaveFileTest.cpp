@@ -184,13 +184,64 @@ TEST(SaveFile, EveryKindOfDamageIsRefused) {
   }
 }
 
+TEST(SaveFile, AnAmountBelowZeroIsRefusedAndZeroIsNot) {
+  TestGame game;
+  game.Launch();
+  const Json late = StoredSave("late");
+  const auto loads = [&](const Json& snapshot) {
+    return SaveSystem::GetDataFromEncryptedByte(game.Encrypted(snapshot.dump())) != nullptr;
+  };
+  const std::string train = "/FleetTrainsList/0/RewardChestList/0/RewardsList/0";
+  const std::string paths[] = {"/LifeTimeEarnings",
+                               "/StationSellerMultiplier",
+                               "/StoreList/0/CurrentMultiplier",
+                               "/StoreList/0/LastCurrentStoreTimer",
+                               "/StoreList/0/_profitSliderPerc",
+                               "/StoreList/0/UpgradeCost",
+                               "/StoreList/0/CurrentUpgradeMultiplier",
+                               "/StoreList/0/EnergyConsumption",
+                               "/FactoryList/1/CurrentMultiplier",
+                               "/FactoryList/1/LastCurrentFactoryTimer",
+                               "/FactoryList/1/_profitSliderPerc",
+                               "/FactoryList/1/ProductOneAmount",
+                               "/FactoryList/1/ProductTwoAmount",
+                               "/FactoryUpgrades/1/UpgradeFillerCost",
+                               "/FactoryUpgrades/1/UpgradeFactoryCost",
+                               "/InventoryRewardItemList/0/RewardBonusValue",
+                               train + "/RewardBonusValue",
+                               "/AvailableContractsList/0/RewardList/0/MoneyReward",
+                               "/AvailableContractsList/0/RewardList/0/EnergyReward",
+                               "/AvailableContractsList/0/ProductList/0/MaterialQuantity",
+                               "/CeoManager/CeoIncomeBonus",
+                               "/CeoManager/BaseMeetingTime"};
+  for (const std::string& path : paths) {
+    for (const double amount : {-0.5, 0.0}) {
+      Json saved = late;
+      saved.at(Json::json_pointer(path)) = amount;
+      EXPECT_EQ(loads(saved), amount == 0) << path << " = " << amount;
+    }
+  }
+  Json lessThanNothing = late;
+  EditEmbedded(lessThanNothing["CraftingPool"], [](Json& pool) { pool["gold"] = -1.0; });
+  EXPECT_FALSE(loads(lessThanNothing));
+  // Spending the whole balance may round to a crumb below 0, which is kept.
+  const double earned = late["LifeTimeEarnings"];
+  for (const double balance : {-1e-3 * earned, -1e-15 * earned}) {
+    Json saved = late;
+    saved["CurrentBalance"] = balance;
+    EXPECT_EQ(loads(saved), balance > -1e-9 * earned) << balance;
+  }
+}
+
 TEST(SaveFile, ADamagedFileIsKeptAsideAndANewGameBegins) {
   TestGame game;
   Json halfGood = StoredSave("late");
   halfGood["CharacterList"][2]["CharacterRank"] = "Emperor";
+  Json inDebt = StoredSave("late");
+  inDebt["CurrentBalance"] = -1e45;
   const std::string whole = game.Encrypted(StoredSave("late").dump());
   const std::string files[] = {"", whole.substr(0, 1000), whole.substr(0, 1024),
-                               game.Encrypted(halfGood.dump())};
+                               game.Encrypted(halfGood.dump()), game.Encrypted(inDebt.dump())};
   for (int number = 1; const std::string& bytes : files) {
     game.storage->files[kFile] = bytes;
     game.Launch();

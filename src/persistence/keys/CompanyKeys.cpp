@@ -85,31 +85,61 @@ void Stations(Entries entries) {
   }
 }
 
-/// Writes the line at `index`, or reads one and adds it there.
-void RewardLine(Entries entries, Contracts& contract, int index, const std::string& prefix,
-                const std::string& suffix) {
-  auto& lines = contract.RewardList;
+/// The values under the keys; while writing, those of the line at `index`.
+SaveManagerContractReward RewardKeys(Entries entries, const Contracts& contract, int index,
+                                     const std::string& prefix, const std::string& suffix) {
   SaveManagerContractReward line;
-  if (!entries.Reading()) line = {lines[index]->MoneyReward, lines[index]->EnergyReward};
+  if (!entries.Reading()) {
+    line = {contract.RewardList[index]->MoneyReward, contract.RewardList[index]->EnergyReward};
+  }
   entries.Value(prefix + "MoneyReward_" + suffix, line.MoneyReward);
   entries.Value(prefix + "EnergyReward_" + suffix, line.EnergyReward);
-  if (!entries.Reading()) return;
-  contract.LoadNewContractReward(line.MoneyReward, line.EnergyReward);
-  std::rotate(lines.begin() + index, lines.end() - 1, lines.end());
+  return line;
 }
 
-/// Reading appends to the lines that the contract has.
-void ProductLines(Entries entries, Contracts& contract, int count, const std::string& prefix,
-                  const std::string& owner) {
-  for (int i = 0; i < count; ++i) {
-    SaveManagerContractProduct line;
-    if (!entries.Reading()) {
-      line = {contract.ProductList()[i]->MaterialName, contract.ProductList()[i]->MaterialQuantity};
-    }
-    entries.Good(Format("{}MaterialName_{}_{}", prefix, owner, i), line.MaterialName);
-    entries.Value(Format("{}MaterialQuantity_{}_{}", prefix, owner, i), line.MaterialQuantity);
-    if (entries.Reading())
-      contract.LoadNewContractProduct(line.MaterialName, line.MaterialQuantity);
+/// The values under the keys; while writing, those of the line at `index`.
+SaveManagerContractProduct ProductKeys(Entries entries, const Contracts& contract, int index,
+                                       const std::string& prefix, const std::string& owner) {
+  SaveManagerContractProduct line;
+  if (!entries.Reading()) {
+    const ContractProduct& product = *contract.ProductList()[index];
+    line = {product.MaterialName, product.MaterialQuantity};
+  }
+  entries.Good(Format("{}MaterialName_{}_{}", prefix, owner, index), line.MaterialName);
+  entries.Value(Format("{}MaterialQuantity_{}_{}", prefix, owner, index), line.MaterialQuantity);
+  return line;
+}
+
+/// A line that the contract holds and its card does not show. Its object is hidden under the
+/// card, so that it goes with the card.
+template <class Line>
+Line& UnseenLine(Contracts& contract) {
+  Object& holder = Object::Create("UnseenLine", &contract.Owner());
+  holder.SetActive(false);
+  return holder.Add<Line>();
+}
+
+/// Reading puts the reward lines in front of those that the contract has, and the product lines
+/// after its own; none of them is shown on the card.
+void AcceptedLines(Entries entries, Contracts& contract, int rewards, int products,
+                   const std::string& owner) {
+  for (int i = 0; i < rewards; ++i) {
+    const SaveManagerContractReward line = RewardKeys(entries, contract, i, "", owner);
+    if (!entries.Reading()) continue;
+    ContractReward& reward = UnseenLine<ContractReward>(contract);
+    reward.MoneyReward = line.MoneyReward;
+    reward.EnergyReward = line.EnergyReward;
+    contract.RewardList.emplace(contract.RewardList.begin() + i, &reward);
+  }
+  for (int i = 0; i < products; ++i) {
+    const SaveManagerContractProduct line = ProductKeys(entries, contract, i, "", owner);
+    if (!entries.Reading()) continue;
+    ContractProduct& product = UnseenLine<ContractProduct>(contract);
+    product.MaterialName = line.MaterialName;
+    product.MaterialQuantity = line.MaterialQuantity;
+    Contracts::Products lines = contract.ProductList();
+    lines.emplace_back(&product);
+    contract.SetProductList(std::move(lines));
   }
 }
 
@@ -122,9 +152,7 @@ void AcceptedKeys(Entries entries, Contracts& contract) {
   const int rewards = entries.Count("RewardCount_" + name, contract.RewardList.size(), 1);
   const int products = entries.Count("ProductCount_" + name, contract.ProductList().size(),
                                      Contracts::kMostProducts);
-  const std::string owner = Format("{}_{}", name, contract.ContractID);
-  for (int i = 0; i < rewards; ++i) RewardLine(entries, contract, i, "", owner);
-  ProductLines(entries, contract, products, "", owner);
+  AcceptedLines(entries, contract, rewards, products, Format("{}_{}", name, contract.ContractID));
 }
 
 void Accepted(Entries entries) {
@@ -133,18 +161,25 @@ void Accepted(Entries entries) {
   }
 }
 
+/// Reading replaces the lines, with lines that the card shows.
 void OfferLines(Entries entries, Contracts& contract, const std::string& place) {
   if (const std::string key = "A_RewardCount_" + place; entries.Has(key)) {
     const int count = entries.Count(key, contract.RewardList.size(), 1);
     if (entries.Reading()) contract.ClearRewards();
-    for (int i = 0; i < count; ++i)
-      RewardLine(entries, contract, i, "A_", Format("{}_{}", place, i));
+    for (int i = 0; i < count; ++i) {
+      const auto line = RewardKeys(entries, contract, i, "A_", Format("{}_{}", place, i));
+      if (entries.Reading()) contract.LoadNewContractReward(line.MoneyReward, line.EnergyReward);
+    }
   }
   if (const std::string key = "A_ProductCount_" + place; entries.Has(key)) {
     const int count = entries.Count(key, contract.ProductList().size(), Contracts::kMostProducts);
     entries.WriteOnly("A_ProductsCount_" + place, count);
     if (entries.Reading()) contract.ClearProducts();
-    ProductLines(entries, contract, count, "A_", place);
+    for (int i = 0; i < count; ++i) {
+      const auto line = ProductKeys(entries, contract, i, "A_", place);
+      if (entries.Reading())
+        contract.LoadNewContractProduct(line.MaterialName, line.MaterialQuantity);
+    }
   }
 }
 

@@ -5,6 +5,8 @@
 #include "fleet/FleetTrain.h"
 #include "fleet/InventoryManager.h"
 #include "fleet/RewardChest.h"
+#include "fleet/RewardItem.h"
+#include "fleet/RewardItemUI.h"
 #include "persistence/LoadPlayerDataPrefs.h"
 #include "persistence/SaveGameData.h"
 #include "persistence/SavedStaff.h"
@@ -54,7 +56,10 @@ void ItemKeys(Entries entries, Item& item, const std::function<std::string(std::
   if (entries.Reading()) CheckItem(item);
 }
 
-void CardKeys(Entries entries, const std::string& prefix, Item& card) {
+/// Reading gives the stored values to a card that the chest already holds, which keeps its place.
+void CardKeys(Entries entries, const std::string& prefix, RewardItem& live) {
+  Item card = RecordOf(live);
+  card.CardIsOpened = live.CardIsOpened;
   const auto key = [&](const char* word) {
     return Format("{}_{}{}", prefix, word, card.RewardItemID);
   };
@@ -71,21 +76,33 @@ void CardKeys(Entries entries, const std::string& prefix, Item& card) {
     Log::Info("{} a card Key : {} Key : {} \n value:{} \n ", entries.Reading() ? "Loaded" : "saved",
               card.RewardItemID, NameOf(skill), points);
   }
-  if (entries.Reading()) CheckCard(card);
+  if (!entries.Reading()) return;
+  CheckCard(card);
+  live.rewardItemName = *card.RewardItemName;
+  live.itemLevel = *card.ItemLevel;
+  live.rewardBonusName = *card.RewardBonusName;
+  live.rewardBonusValue = card.RewardBonusValue;
+  live.itemType = *card.ItemType;
+  live.itemCollected = card.ItemCollected;
+  live.CardIsOpened = card.CardIsOpened;
+  live.itemSkills.clear();
+  CopyEntries(skills, live.itemSkills);
+  if (live.rewardItemUI) live.rewardItemUI->UpdateUI();
 }
 
-/// Reading replaces the chest's cards.
-void Cards(Entries entries, const FleetTrain& train, RewardChest& chest) {
-  std::vector<Item> cards = RecordOf(chest).RewardsList;
-  const auto countKey = Format("FleetTrain_{}_chest_{}_rewardsCount", train.TrainID, chest.ChestID);
-  cards.resize(entries.Count(countKey, cards.size(), kMostCards));
-  for (int i = 0; Item & card : cards) {
-    card.RewardItemID = i++;
-    CardKeys(entries, Format("FleetTrain_{}_Chest_{}", train.TrainID, chest.ChestID), card);
-  }
+/// Reading adds that many new cards after those that the chest holds.
+void CardCount(Entries entries, const FleetTrain& train, RewardChest& chest) {
+  const auto key = Format("FleetTrain_{}_chest_{}_rewardsCount", train.TrainID, chest.ChestID);
+  const int count = entries.Count(key, chest.rewardsList.size(), kMostCards);
   if (!entries.Reading()) return;
-  chest.DiscardCards();
-  RestoreCards(chest, cards);
+  for (int i = 0; i < count; ++i) {
+    FleetManager::InstantiateRewardCard(chest, RewardItemLevel::normal);
+  }
+}
+
+void Cards(Entries entries, const FleetTrain& train, RewardChest& chest) {
+  const std::string prefix = Format("FleetTrain_{}_Chest_{}", train.TrainID, chest.ChestID);
+  for (const auto& card : chest.rewardsList) CardKeys(entries, prefix, *card);
 }
 
 void ChestKeys(Entries entries, const FleetTrain& train, RewardChest& chest) {
@@ -100,6 +117,7 @@ void ChestKeys(Entries entries, const FleetTrain& train, RewardChest& chest) {
   chest.RewardsCollectedCount =
       entries.Count(key("rewardsCollectedCount"), chest.RewardsCollectedCount, kMostCards);
   chest.rewardsCount = entries.Count(key("totalRewardsCount"), chest.rewardsCount, kMostCards);
+  CardCount(entries, train, chest);
   Cards(entries, train, chest);
   if (entries.Reading()) chest.UpdateUI();
   Log::Info("{} a chest : {} for fleet : {} \n Tier:{} \n Collected {} \n Opened {}  ",
@@ -121,7 +139,8 @@ void TrainKeys(Entries entries, FleetTrain& train) {
       entries.Count("FleetTrainChestCollected_" + id, train.ChestCollected, kMostChests);
   entries.Value("FleetTrainChestSpawned_" + id, train.chestSpawned);
   if (entries.Reading()) {
-    if (!train.chestSpawned) return;
+    // The chest entries are read only once the chests that they describe are made.
+    if (!train.chestSpawned || train.TrainRewardsCount <= 0) return;
     for (int i = 0; i < train.TrainRewardsCount; ++i)
       FleetManager::InstantiateRewardChest(train, 2);
   }
@@ -264,7 +283,10 @@ void SaveGameData::SaveInventory() { Entries::Write(Inventory); }
 void SaveGameData::SaveCharacterEquippedSlot() { Entries::Write(Staff); }
 
 void SaveGameData::SaveFleetTrainRewardsChestCards(FleetTrain& train, RewardChest& chest) {
-  Entries::Write([&](Entries entries) { Cards(entries, train, chest); });
+  Entries::Write([&](Entries entries) {
+    CardCount(entries, train, chest);
+    Cards(entries, train, chest);
+  });
 }
 
 bool LoadPlayerDataPrefs::LoadFleetTrainTimedRewards() { return Entries::Read(Trips); }

@@ -11,6 +11,7 @@
 #include "persistence/keys/Entries.h"
 #include "platform/base/Strings.h"
 #include "platform/storage/Resources.h"
+#include "platform/widgets/Image.h"
 
 namespace rv {
 namespace {
@@ -50,10 +51,26 @@ void UpgradeKeys(Entries entries, FactoryUpgrade& upgrade, const std::string& nu
   entries.WriteOnly("Factoryupgradeunlocked_" + number, int{factory.factoryUnlocked});
 }
 
-void PictureKey(Entries entries, const std::string& key, const Picture*& picture) {
-  if (!entries.Has(key) || (!entries.Reading() && !picture)) return;
-  const std::string path = "SelectedCarImages/" + entries.Pass(key, picture ? picture->name : "");
-  if (entries.Reading() && Resources::Current().HasPicture(path)) picture = LoadPicture(path);
+/// A picture of that name among those of the chosen cars; one that is not there changes nothing.
+void TakeChosenPicture(UIStore& panel, const std::string& name) {
+  const std::string path = "SelectedCarImages/" + name;
+  if (Resources::Current().HasPicture(path)) panel.BuyButtonNormalImage = LoadPicture(path);
+}
+
+void PictureKey(Entries entries, const store& car) {
+  UIStore& panel = *car.StoreUI;
+  const Picture* chosen = panel.BuyButtonNormalImage;
+  const std::string key = "ImageName_" + car.storeName;
+  if (!entries.Reading() && !chosen) return;
+  if (entries.Has(key)) {
+    const std::string name = entries.Pass<std::string>(key, chosen ? chosen->name : "");
+    if (entries.Reading()) TakeChosenPicture(panel, name);
+    return;
+  }
+  // Without a stored picture the car takes the one on its button, unless the button shows none or
+  // that of a car for sale, which a bought car would then keep for good.
+  const Picture* shown = panel.BuyButtonImage->picture;
+  if (shown && shown != panel.BuyButtonLockedImage) panel.BuyButtonNormalImage = shown;
 }
 
 void UpgradeRowKeys(Entries entries, storeupgrade& row, const std::string& name) {
@@ -72,7 +89,12 @@ bool IsPassedOver(Entries entries, const std::string& number) {
 }
 
 void CarKeys(Entries entries, store& car, const std::string& number) {
-  if (IsPassedOver(entries, number)) return;
+  if (IsPassedOver(entries, number)) {
+    // The locomotive alone takes its picture afresh from those of the chosen cars.
+    const Picture* held = car.StoreUI->BuyButtonNormalImage;
+    if (car.storeName == "Zeradu Rodo" && held) TakeChosenPicture(*car.StoreUI, held->name);
+    return;
+  }
   const std::string& name = car.storeName;
   entries.Value("storecount_" + number, car.storeCount);
   entries.Bit("storeunlocked_" + number, car.storeUnlocked);
@@ -82,7 +104,7 @@ void CarKeys(Entries entries, store& car, const std::string& number) {
   entries.Value("storetimer_" + number, car.storeTimer);
   entries.Value("profitSliderPerc_" + name, car._profitSliderPerc);
   entries.Value("StoresProcessors_" + name, car.ProcessorStopped);
-  PictureKey(entries, "ImageName_" + name, car.StoreUI->BuyButtonNormalImage);
+  PictureKey(entries, car);
   if (entries.Has("ProductName_" + name)) entries.Good("ProductName_" + name, car.FinalProductName);
   entries.WriteOnly("Pool_" + ToLower(car.FinalProductName),
                     gamemanager::StockOf(car.FinalProductName));
