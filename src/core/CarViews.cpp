@@ -4,7 +4,6 @@
 #include "core/UIStore.h"
 #include "core/gamemanager.h"
 #include "core/store.h"
-#include "platform/base/Strings.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
@@ -39,7 +38,7 @@ void store::FetchModifiedProperties() {
   const bool newGood = shownGood_.Changes(FinalProductName);
   if (shownPicture_.Changes(StoreUI->BuyButtonImage->picture) || newGood) {
     const bool locomotive = StoreUI->BuyButtonImage->PictureName() == "StorePrefab_Gold";
-    ProductNameText->text = Capitalised(FinalProductName);
+    ProductNameText->text = FinalProductName;
     ProductImage->Load("Trade_Images/" + FinalProductName);
     CarImage->Load("SelectedCarImages/Car_" + (locomotive ? "GoldNew" : FinalProductName));
     StoreUI->ManagerPrefab->Find<Image>("Second")->picture = CarImage->picture;

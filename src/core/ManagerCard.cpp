@@ -46,6 +46,8 @@ void UIStore::UpdateManagerCard() {
   if (!car.managerUnlocked) {
     ShowManagerState();
     ResetManagerButton();
+    // A share sale locks the manager again; its button must not keep the faded look.
+    ManagerButton->Owner().pose.alpha = 1;
     return;
   }
   AddUpgradeOption();

@@ -18,11 +18,9 @@ namespace {
 constexpr const char* kLetterRoutine = "SetContractMessage";
 constexpr double kSecondsPerCharacter = 0.022;
 
-/// A card for the train's own city has no trip time, and shows no empty brackets for it.
+/// A card for the train's own city has an empty trip time, and shows its brackets all the same.
 std::string DestinationLine(const Contracts& contract) {
-  const std::string time = TripTimeText(contract);
-  if (time.empty()) return contract.DestinationStation;
-  return Format("{} ({})", contract.DestinationStation, time);
+  return Format("{} ({})", contract.DestinationStation, TripTimeText(contract));
 }
 
 }  // namespace

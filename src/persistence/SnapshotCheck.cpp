@@ -215,8 +215,9 @@ void CheckSnapshot(const SaveManager& snapshot) {
   Require(snapshot.TrainTimeRemaining <= kLongestTrip, "TrainTimeRemaining: the trip never ends");
   NotNegative("ActiveShareholders", snapshot.ActiveShareholders);
   NotNegative("LifeTimeEarnings", snapshot.LifeTimeEarnings);
-  // Buying all the levels that the balance covers can round to a few units of its last digit more
-  // than there was; such a crumb does no harm.
+  // Levels are now priced exactly against the balance, but a file from a game that bought all it
+  // could while they were not may be a few units of the last digit short; such a crumb does no
+  // harm.
   const double crumb = 1e-9 * (1 + snapshot.LifeTimeEarnings);
   Require(snapshot.CurrentBalance >= -crumb, "CurrentBalance: below 0");
   NotNegative("StationSellerMultiplier", snapshot.StationSellerMultiplier);

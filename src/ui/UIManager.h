@@ -320,7 +320,7 @@ class UIManager : public Component {
   Ref<Label> SC_DestinationText;
   Ref<Label> SC_DestinationTimeText;
   Ref<Label> ContractsRefreshTimeText;
-  /// Tells what a paid refresh replaces, and leads to it.
+  /// A panel of the contracts screen that a paid refresh closes.
   Ref<Object> ConfirmRefreshPanel;
   Ref<Object> SC_StartContractBtn;
   Ref<Object> SC_CancelContractBtn;

@@ -111,32 +111,10 @@ Node Stocks(UIManager& ui) {
       .Height(height);
 }
 
-/// Opened from the refresh bar; its button asks for the energy, and a paid refresh closes it.
+/// The dialog asks before a paid refresh, so nothing opens this panel; a paid refresh still
+/// closes it, should it ever be shown.
 Node ConfirmRefreshPanel(UIManager& ui) {
-  const Node text = Text("ConfirmRefreshText",
-                         "Every offer that you have not accepted makes way for a new client. "
-                         "Accepted contracts stay on the list.")
-                        .Wrapped()
-                        .Left();
-  const Node buttons = Row({
-      SteelButton("KeepOffersButton", "Keep them").OnClick([&ui] {
-        ui.ConfirmRefreshPanel->SetActive(false);
-      }),
-      BrassButton("ConfirmRefreshButton", "New offers · 10")
-          .Holding({Icon("bolt", 52).Tint(kInk)})
-          .Gap(0)
-          .OnClick(ui, &UIManager::RefreshContracts),
-  });
-  return Card({Heading("ConfirmRefreshTitle", "New clients").Left(), text, buttons.Gap(16)})
-      .Named("ConfirmRefreshPanel")
-      .Gap(12)
-      .Padding(kGap, 20)
-      .Edge(kBrassEdge, 6)
-      .Floating(0.5, 1)
-      .Blocking()
-      .Hidden()
-      .Setup<Animator>([](Animator& animator) { animator.OnActive(PopIn()); })
-      .Bind(ui.ConfirmRefreshPanel);
+  return Node("ConfirmRefreshPanel").Hidden().Bind(ui.ConfirmRefreshPanel);
 }
 
 Node RefreshBar(UIManager& ui) {
@@ -154,7 +132,7 @@ Node RefreshBar(UIManager& ui) {
                           .Holding({Icon("bolt", 52).Tint(kEnergy)})
                           .Gap(0)
                           .Width(390)
-                          .OnClick([&ui] { ui.ConfirmRefreshPanel->SetActive(true); });
+                          .OnClick(ui, &UIManager::RefreshContracts);
   return Row({Column({countdown.Gap(0), rule.TextSize(32).Left()}).Gap(2), button});
 }
 
