@@ -15,8 +15,6 @@
 namespace rv {
 namespace {
 
-constexpr float kHalfTimerEnergy = 50;
-
 /// Multiplied by the tint of a trip-length button.
 constexpr Color kTimerPlate = Color::Rgb(0x1C2429);
 

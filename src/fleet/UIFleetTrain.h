@@ -19,8 +19,9 @@ class UIFleetTrain : public Component {
 
   void UpdateFleetTrainUI();
   void UpdateTimeRewardText();
-  /// Halves the time left, for energy.
+  /// Halves the time left, for this much energy.
   void HalfTimer();
+  static constexpr float kHalfTimerEnergy = 50;
   void HighlightTimerButton(std::string_view name);
   void SetDefaultBtnColor();
   void OpenBuyOption();

@@ -1,9 +1,30 @@
 #include "scenes/fleet/FleetArt.h"
 
+#include "core/gamemanager.h"
+#include "journey/CalculationScript.h"
 #include "platform/base/Maths.h"
 #include "scenes/Screens.h"
 
 namespace rv {
+namespace {
+
+/// As faint as an upgrade that the factory screen cannot pay for.
+constexpr double kUnaffordable = 0.4;
+
+class EnergyPrice : public Widget {
+ public:
+  explicit EnergyPrice(double price) : price_(price) {}
+
+  void Affect(Inherited& state) const override {
+    const CalculationScript* journey = gamemanager::Calculations;
+    if (journey && journey->EnergyPoolStorage < price_) state.alpha *= kUnaffordable;
+  }
+
+ private:
+  double price_;
+};
+
+}  // namespace
 
 Node FleetArt(std::string name, const std::string& picture) {
   return Art(std::move(name), "Images/FleetPanel/" + picture);
@@ -13,6 +34,8 @@ Node Rays(double side, Color color) {
   const Clip turn{24, [](Object& rays, double t) { rays.pose.rotation = -360 * t; }, true};
   return FleetArt("", "Burst").Size(side).Floating(0.5, 0.5).Tint(color).With<TweenAnimation>(turn);
 }
+
+Node PricedInEnergy(Node button, double price) { return button.With<EnergyPrice>(price); }
 
 Node Sparkles(int count) {
   const Node sparkles = Node().Floating(0.5, 0.5);

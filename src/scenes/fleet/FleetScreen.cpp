@@ -111,9 +111,11 @@ Node ChestArea(UIManager& ui) {
 
 Node TicketBooth(UIManager& ui, const std::string& ticket, int energy, Ref<Label>& count) {
   return Row({FleetArt("", ticket).Size(130, 86), Heading(ticket + "Count", "0").Bind(count),
-              PlateButton("Buy" + ticket, std::to_string(energy), kEnergyFinish, "bolt")
-                  .Width(190)
-                  .OnClick([&ui, energy] { ui.AddTicketsWithEnergy(energy); })})
+              PricedInEnergy(
+                  PlateButton("Buy" + ticket, std::to_string(energy), kEnergyFinish, "bolt")
+                      .Width(190)
+                      .OnClick([&ui, energy] { ui.AddTicketsWithEnergy(energy); }),
+                  energy)})
       .Gap(8)
       .Padding(14)
       .Ground(kInk, kCorner);

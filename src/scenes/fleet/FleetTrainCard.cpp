@@ -110,9 +110,11 @@ Node Actions(FleetTrain& train, UIFleetTrain& view) {
               GreenButton("StartTripButton", "Start", "depart")
                   .OnClick(train, &FleetTrain::StartTrainTimerReward)
                   .Bind(view.StartTimerBtn),
-              PlateButton("HalfTimerButton", "50 • Halve the time", kEnergyFinish, "bolt")
-                  .OnClick(view, &UIFleetTrain::HalfTimer)
-                  .Bind(view.HalfTimerBtn)})
+              PricedInEnergy(
+                  PlateButton("HalfTimerButton", "50 • Halve the time", kEnergyFinish, "bolt")
+                      .OnClick(view, &UIFleetTrain::HalfTimer)
+                      .Bind(view.HalfTimerBtn),
+                  UIFleetTrain::kHalfTimerEnergy)})
       .Gap(16)
       .Anchor(0.5, 1);
 }
