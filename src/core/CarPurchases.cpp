@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/LevelPrices.h"
 #include "core/UIStore.h"
 #include "core/gamemanager.h"
 #include "core/store.h"
@@ -7,7 +8,6 @@
 #include "journey/CalculationScript.h"
 #include "journey/FadeOut.h"
 #include "platform/base/Log.h"
-#include "platform/base/Maths.h"
 #include "ui/ReminderManager.h"
 #include "ui/TipRotator.h"
 #include "ui/TutorialManager.h"
@@ -32,12 +32,8 @@ double store::CostForXStores(int NumberofStores) const {
 }
 
 int store::BuyMax() const {
-  const double balance = gamemanager::currentBalance;
-  const double count = std::log(balance * (storeMultiplier - 1) / GetNextStoreCost() + 1) /
-                       std::log(double{storeMultiplier});
-  // At a balance next to a price the logarithms may round either way, so the price decides.
-  const int nearest = Saturate(std::round(count));
-  return std::max(0, CostForXStores(nearest) <= balance ? nearest : nearest - 1);
+  return AffordableLevels(gamemanager::currentBalance, GetNextStoreCost(), storeMultiplier,
+                          [this](int levels) { return CostForXStores(levels); });
 }
 
 double store::LevelLimit() {

@@ -1,6 +1,7 @@
 #include "core/Factory.h"
 
 #include "core/FactoryUpdater.h"
+#include "core/LevelPrices.h"
 #include "core/UIFactory.h"
 #include "core/gamemanager.h"
 #include "core/store.h"
@@ -169,13 +170,9 @@ double Factory::CostForXStores(int NumberofStores) const {
 }
 
 int Factory::BuyMax() const {
-  const double growth = storeMultiplier;
-  const double nextPrice = baseStoreCost * std::pow(growth, factoryCount);
-  const double balance = gamemanager::currentBalance;
-  const double count = std::log(balance * (storeMultiplier - 1) / nextPrice + 1) / std::log(growth);
-  // At a balance next to a price the logarithms may round either way, so the price decides.
-  const int nearest = Saturate(std::round(count));
-  return std::max(0, CostForXStores(nearest) <= balance ? nearest : nearest - 1);
+  const double nextPrice = baseStoreCost * std::pow(double{storeMultiplier}, factoryCount);
+  return AffordableLevels(gamemanager::currentBalance, nextPrice, storeMultiplier,
+                          [this](int levels) { return CostForXStores(levels); });
 }
 
 void Factory::SetProductStores() {
