@@ -22,8 +22,6 @@ Color Verdict(bool met) { return gamemanager::HexToColor(met ? "A6E39EFF" : "CA7
 
 const char* SoundOf(bool affordable) { return affordable ? "small_tick" : "Horn Error"; }
 
-void Fade(Object& offer, bool affordable) { offer.pose.alpha = affordable ? 1 : 0.4; }
-
 std::string Goods(double amount) { return gamemanager::FormatNumberForCrafts(amount); }
 
 template <class Target>
@@ -150,7 +148,7 @@ void FactoryUpdater::ShowUnlockOffer() {
   const double secondSpare =
       gamemanager::StockOf(Factory->RawProductTwo) - Factory->ProductTwoMinReq;
   BuyButton->interactable = forSale && firstSpare >= 0 && secondSpare >= 0;
-  Fade(*UnlockPlate, BuyButton->interactable);
+  gamemanager::ShowAffordable(*UnlockPlate, BuyButton->interactable);
   ButtonText->text = gamemanager::FormatNumber(price);
   ButtonText->color = Verdict(forSale);
   BuyButton_rawProductOneMinText->text = Goods(Factory->ProductOneMinReq);
@@ -166,8 +164,8 @@ void FactoryUpdater::ShowLevels() {
   // Both stay pressable, so that a refusal can say what is lacking.
   UpgradeFillerButton->clickSound = SoundOf(upgrade.CanUpgradeFiller());
   UpgradeFactoryButton->clickSound = SoundOf(upgrade.CanUpgradeFactory());
-  Fade(UpgradeFillerButton->Owner(), upgrade.CanUpgradeFiller());
-  Fade(UpgradeFactoryButton->Owner(), upgrade.CanUpgradeFactory());
+  gamemanager::ShowAffordable(UpgradeFillerButton->Owner(), upgrade.CanUpgradeFiller());
+  gamemanager::ShowAffordable(UpgradeFactoryButton->Owner(), upgrade.CanUpgradeFactory());
   FactoryLevelText->text = std::to_string(upgrade.FactoryLevel());
   FillerLevelText->text = std::to_string(upgrade.FillerLevel());
   UpgradeFactoryCostText->text =

@@ -47,7 +47,7 @@ void UIStore::UpdateManagerCard() {
     ShowManagerState();
     ResetManagerButton();
     // A share sale locks the manager again; its button must not keep the faded look.
-    ManagerButton->Owner().pose.alpha = 1;
+    gamemanager::ShowAffordable(ManagerButton->Owner(), true);
     return;
   }
   AddUpgradeOption();
@@ -64,8 +64,7 @@ void UIStore::UpdateManagerButton() {
   button.Find<Label>("UnlockManagerButtonText")->text = "Level Up";
   button.Get<EventSound>()->muted = !affordable;
   ManagerButton->clickSound = affordable ? Button::kNoSound : "Horn Error";
-  // It stays pressable, so that a refusal can say what is lacking, but looks it.
-  button.pose.alpha = affordable ? 1 : 0.4f;
+  gamemanager::ShowAffordable(button, affordable);
 }
 
 void UIStore::ShowWarning() { ManagerPanel->Find<FadeOut>("WarningText")->StartFadeAway(); }

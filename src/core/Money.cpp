@@ -22,6 +22,11 @@ void gamemanager::CustomLoad(double amt) {
   OnUpdateBalance.Raise();
 }
 
+void gamemanager::ShowAffordable(Object& offer, bool affordable) {
+  constexpr double kFaint = 0.4;
+  offer.pose.alpha = affordable ? 1 : kFaint;
+}
+
 void gamemanager::CountShareholders() {
   totalShareholders = std::floor(10 * std::sqrt(lifeTimeEarnings / 10'000'000));
 }

@@ -8,16 +8,14 @@
 namespace rv {
 namespace {
 
-/// As faint as an upgrade that the factory screen cannot pay for.
-constexpr double kUnaffordable = 0.4;
-
-class EnergyPrice : public Widget {
+/// The bank fills and empties without any event, so the look follows it every frame.
+class EnergyPrice : public Component {
  public:
   explicit EnergyPrice(double price) : price_(price) {}
 
-  void Affect(Inherited& state) const override {
+  void OnFrame() override {
     const CalculationScript* journey = gamemanager::Calculations;
-    if (journey && journey->EnergyPoolStorage < price_) state.alpha *= kUnaffordable;
+    gamemanager::ShowAffordable(Owner(), !journey || journey->EnergyPoolStorage >= price_);
   }
 
  private:
