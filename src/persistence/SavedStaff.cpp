@@ -58,15 +58,8 @@ void RecordAccessories(const Character& character, SaveManagerCharacter& record)
 
 Character::Item ItemFrom(const SaveManagerRewardItem& saved) {
   auto item = std::make_shared<RewardItem>();
-  item->rewardItemID = saved.RewardItemID;
-  item->rewardItemName = saved.RewardItemName.value_or("");
-  item->itemLevel = saved.ItemLevel.value();
-  item->rewardBonusName = saved.RewardBonusName.value_or("");
-  item->rewardBonusValue = saved.RewardBonusValue;
-  item->itemType = saved.ItemType.value();
+  Restore(*item, saved);
   item->itemLocation = saved.ItemLocation.value_or(RewardItemLocation::card);
-  item->itemCollected = saved.ItemCollected;
-  CopyEntries(saved.ItemSkills.value(), item->itemSkills);
   return item;
 }
 
@@ -137,6 +130,18 @@ SaveManagerCharacter RecordOf(const Character& character) {
   RecordBodySlots(character, record);
   RecordAccessories(character, record);
   return record;
+}
+
+void Restore(RewardItem& item, const SaveManagerRewardItem& saved) {
+  item.rewardItemID = saved.RewardItemID;
+  item.rewardItemName = saved.RewardItemName.value_or("");
+  item.itemLevel = saved.ItemLevel.value();
+  item.rewardBonusName = saved.RewardBonusName.value_or("");
+  item.rewardBonusValue = saved.RewardBonusValue;
+  item.itemType = saved.ItemType.value();
+  item.itemCollected = saved.ItemCollected;
+  item.itemSkills.clear();
+  CopyEntries(saved.ItemSkills.value(), item.itemSkills);
 }
 
 bool Wears(const SaveManagerCharacter& character, RewardItemType slot,

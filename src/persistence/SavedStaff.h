@@ -18,6 +18,10 @@ SaveManagerRewardItem RecordOf(const RewardItem& item);
 SaveManagerRewardChest RecordOf(const RewardChest& chest);
 SaveManagerCharacter RecordOf(const Character& character);
 
+/// Gives the item the values of the record, all but where the item lies and whether its card is
+/// open, which the callers know better.
+void Restore(RewardItem& item, const SaveManagerRewardItem& saved);
+
 /// The slot is marked full, and the item saved under it belongs there.
 bool Wears(const SaveManagerCharacter& character, RewardItemType slot,
            const SaveManagerRewardItem& item);

@@ -78,15 +78,8 @@ void CardKeys(Entries entries, const std::string& prefix, RewardItem& live) {
   }
   if (!entries.Reading()) return;
   CheckCard(card);
-  live.rewardItemName = *card.RewardItemName;
-  live.itemLevel = *card.ItemLevel;
-  live.rewardBonusName = *card.RewardBonusName;
-  live.rewardBonusValue = card.RewardBonusValue;
-  live.itemType = *card.ItemType;
-  live.itemCollected = card.ItemCollected;
+  Restore(live, card);
   live.CardIsOpened = card.CardIsOpened;
-  live.itemSkills.clear();
-  CopyEntries(skills, live.itemSkills);
   if (live.rewardItemUI) live.rewardItemUI->UpdateUI();
 }
 
