@@ -1,5 +1,7 @@
 // The loaded copy, the order of the restore, the hub's figures and the journey.
 
+#include <algorithm>
+
 #include "core/gamemanager.h"
 #include "journey/CalculationScript.h"
 #include "persistence/LoadPlayerDataPrefs.h"
@@ -140,7 +142,8 @@ void SaveManager::LoadGamemanagerDataEncrypted() {
   gamemanager::FleetTrainSlotAllocated = saved.FleetTrainSlotAllocated;
   gamemanager::CompanyValue = saved.CompanyValue;
   gamemanager::BoughtOfficesCount = saved.BoughtOfficesCount;
-  gamemanager::currentBalance = saved.CurrentBalance;
+  // An older file may hold a rounding crumb below 0, which would be shown as a debt.
+  gamemanager::currentBalance = std::max(0.0, saved.CurrentBalance);
   gamemanager::lifeTimeEarnings = saved.LifeTimeEarnings;
   gamemanager::TriggerUpdateBalanceEvent();
   Log::Info(

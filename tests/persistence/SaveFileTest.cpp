@@ -300,6 +300,14 @@ TEST(SaveFile, AnOverflowedBalanceComesBackAsTheLargestNumber) {
   EXPECT_EQ(gamemanager::currentBalance, std::numeric_limits<double>::max());
 }
 
+TEST(SaveFile, ACrumbOfBalanceBelowZeroComesBackAsNothing) {
+  TestGame game;
+  Json saved = StoredSave("late");
+  saved["CurrentBalance"] = -1e-15 * saved["LifeTimeEarnings"].get<double>();
+  LaunchWith(game, saved);
+  EXPECT_EQ(gamemanager::currentBalance, 0);
+}
+
 TEST(SaveFile, AStartUpThatDidNotCompleteSavesNothing) {
   const std::function<void(Engine&)> breakages[] = {
       [](Engine& engine) { engine.resources.ReplaceText("GameData/Railvault", "<broken"); },
