@@ -2,7 +2,6 @@
 
 #include "core/gamemanager.h"
 #include "core/store.h"
-#include "fleet/CEOManager.h"
 #include "fleet/FleetManager.h"
 #include "journey/CalculationScript.h"
 #include "platform/base/Log.h"
