@@ -20,16 +20,17 @@ CharacterRankLevel ReadRank(const XmlElement& element) {
 
 void SetCharacterEquippedItems(Character& character, const XmlElement& list) {
   using enum RewardItemType;
-  for (const RewardItemType type : {Head, Torso, Legs, Feet}) {
-    RequireChild(list, NameOf(type));
-    character.AddInCharacterEquippedItemList(type, RewardItem::Placeholder(type));
-    character.AddSlotFullStatusForEquippedItem(type, false);
+  for (const XmlElement& child : list.children) {
+    const auto type = ParseRewardItemType(child.name);
+    if (type != Head && type != Torso && type != Legs && type != Feet) continue;
+    character.AddInCharacterEquippedItemList(*type, RewardItem::Placeholder(*type));
+    character.AddSlotFullStatusForEquippedItem(*type, false);
   }
 }
 
 void SetCharacterEquippedAccessories(Character& character, const XmlElement& list) {
-  for (const char* tag : {"Accessorie1", "Accessorie2"}) {
-    RequireChild(list, tag);
+  for (const XmlElement& child : list.children) {
+    if (child.name != "Accessorie1" && child.name != "Accessorie2") continue;
     character.AddInCharacterEquippedAccessoriesList(
         RewardItem::Placeholder(RewardItemType::Accessorries));
     character.AddSlotFullStatusForEquippedAccessories(false);
@@ -37,12 +38,14 @@ void SetCharacterEquippedAccessories(Character& character, const XmlElement& lis
 }
 
 void SetCharacterObj(Character& character, const XmlElement& element) {
-  ReadChildren(element, {{"CharacterId", Into(character.characterId)}});
+  ReadChildren(element,
+               {{"CharacterId", Into(character.characterId)},
+                {"CharacterEquippedItemList",
+                 [&](const XmlElement& list) { SetCharacterEquippedItems(character, list); }},
+                {"CharacterEquippedAccessoriesList", [&](const XmlElement& list) {
+                   SetCharacterEquippedAccessories(character, list);
+                 }}});
   character.characterRank = ReadRank(RequireChild(element, "CharacterRank"));
-  // Equipping and saving count on all six places.
-  SetCharacterEquippedItems(character, RequireChild(element, "CharacterEquippedItemList"));
-  SetCharacterEquippedAccessories(character,
-                                  RequireChild(element, "CharacterEquippedAccessoriesList"));
 }
 
 FleetTrain& LoadFleetTrainNode(const XmlElement& element) {

@@ -2,7 +2,6 @@
 
 #include "core/gamemanager.h"
 #include "core/store.h"
-#include "fleet/CEOManager.h"
 #include "fleet/FleetManager.h"
 #include "journey/CalculationScript.h"
 #include "platform/base/Log.h"
@@ -11,12 +10,23 @@
 
 namespace rv {
 
+namespace {
+
+/// A credit stops at the cap, but a figure already above it (from an older or edited save) keeps
+/// what it holds; a spend is taken off whatever the figure is.
+double Credited(double figure, double amt) {
+  if (amt <= 0) return figure + amt;
+  return std::max(figure, std::min(figure + amt, gamemanager::kMostMoney));
+}
+
+}  // namespace
+
 void gamemanager::CustomLoad(double amt) {
   if (amt > 0) {
-    lifeTimeEarnings = std::min(lifeTimeEarnings + amt, kMostMoney);
+    lifeTimeEarnings = Credited(lifeTimeEarnings, amt);
     CountShareholders();
   }
-  currentBalance = std::min(currentBalance + amt, kMostMoney);
+  currentBalance = Credited(currentBalance, amt);
   CalculateEPS();
   CheckCompanyValue();
   OnUpdateBalance.Raise();
@@ -42,9 +52,7 @@ void gamemanager::CalculateEPS() {
     car->profitPerSecond = car->StartTimer ? car->CalculateStoreProfit() / car->storeTimer : 0;
     sum += car->profitPerSecond;
   }
-  const double ceoBonus = CEOManager::Instance->ceoIncomeBonus;
-  // With every car making goods alone there is nothing to take the bonus from.
-  if (isCrafting && ceoBonus > 0) sum = std::max(0.0, sum - ceoBonus);
+  // The CEO's income bonus is a fraction, already in every car's profit; it is no money rate.
   earningsPerSecond = sum;
 }
 

@@ -47,7 +47,8 @@ void Character::ReplaceInCharacterEquippedItemList(RewardItemType type, Item ite
 
 void Character::ReplaceCharacterEquippedAccessoriesList(Item item) {
   const std::size_t place = AccessoryPlace(*item);
-  characterEquippedAccessoriesList.at(place) = std::move(item);
+  GrowAccessoryPlaces(place + 1);
+  characterEquippedAccessoriesList[place] = std::move(item);
 }
 
 void Character::ReplaceSlotFullStatusForEquippedItem(RewardItemType type, bool full) {
@@ -55,7 +56,16 @@ void Character::ReplaceSlotFullStatusForEquippedItem(RewardItemType type, bool f
 }
 
 void Character::ReplaceSlotFullStatusForEquippedAccessories(bool full, const RewardItem& item) {
-  isEquippedAccessoriesSlotFull.at(AccessoryPlace(item)) = full;
+  const std::size_t place = AccessoryPlace(item);
+  GrowAccessoryPlaces(place + 1);
+  isEquippedAccessoriesSlotFull[place] = full;
+}
+
+void Character::GrowAccessoryPlaces(std::size_t count) {
+  while (characterEquippedAccessoriesList.size() < count) {
+    AddInCharacterEquippedAccessoriesList(RewardItem::Placeholder(RewardItemType::Accessorries));
+  }
+  isEquippedAccessoriesSlotFull.resize(std::max(isEquippedAccessoriesSlotFull.size(), count));
 }
 
 std::vector<Character::Item> Character::Places() const {

@@ -51,6 +51,8 @@ class Character {
   static inline auto& selectedCharacter = PerScene<std::shared_ptr<Character>>();
 
  private:
+  /// Game data may give fewer than two accessory places; the first item worn there adds it.
+  void GrowAccessoryPlaces(std::size_t count);
   /// The body places and then the accessory places, empty ones included.
   std::vector<Item> Places() const;
   std::vector<double> WornValues(std::string_view bonus) const;

@@ -122,22 +122,26 @@ void InventoryManagerUI::ClearSelection() {
   EnableSelectedEffectForInventoryStockPanelUIObjects();
 }
 
+// A place that the game data does not give this character is shown empty, never with what
+// another character wears there.
+
 void InventoryManagerUI::UpdateEquippedItemUI() {
-  for (const auto& [type, worn] : Character::selectedCharacter->characterEquippedItemList) {
-    FillSlot(NameOf(type) + "_Slot", *worn);
+  using enum RewardItemType;
+  const auto& worn = Character::selectedCharacter->characterEquippedItemList;
+  for (const RewardItemType type : {Head, Torso, Legs, Feet}) {
+    FillSlot(NameOf(type) + "_Slot", *worn.ValueOr(type, RewardItem::Placeholder(type)));
   }
 }
 
 void InventoryManagerUI::UpdateEquippedAccessoriesUI() {
-  const auto& worn = Character::selectedCharacter->characterEquippedAccessoriesList;
-  for (std::size_t place = 0; place < 2 && place < worn.size(); ++place) {
-    updateAccessoriesAccordingToSlot(place);
-  }
+  for (std::size_t place = 0; place < 2; ++place) updateAccessoriesAccordingToSlot(place);
 }
 
 void InventoryManagerUI::updateAccessoriesAccordingToSlot(std::size_t place) {
-  FillSlot(Format("Accessorries{}_Slot", place + 1),
-           *Character::selectedCharacter->characterEquippedAccessoriesList.at(place));
+  const auto& worn = Character::selectedCharacter->characterEquippedAccessoriesList;
+  FillSlot(
+      Format("Accessorries{}_Slot", place + 1),
+      place < worn.size() ? *worn[place] : *RewardItem::Placeholder(RewardItemType::Accessorries));
 }
 
 void InventoryManagerUI::UpdateInventoryTiles() {

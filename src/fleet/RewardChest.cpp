@@ -28,6 +28,8 @@ Routine RewardChest::ClaimReward() {
     chestOpened = true;
     UpdateUI();
   }
+  // The fleet screen may have closed while the cards were being made; they wait in the chest.
+  if (UIManager::CurrentState != UIManager::State::Fleet) co_return;
   UIManager& ui = *gamemanager::uiManagerObj;
   // Another chest may have been tapped while the cards were being made.
   ui.onCloseChestCards();

@@ -63,6 +63,7 @@ void UIFleetTrain::UpdateFleetTrainUI() {
   const bool golden = train->CurrentTicketType == TicketType::golden;
   TS_GoldenTicketQuantityText->text = "GOLDEN TICKET?";
   GoldenTicketToggle->SetOn(golden);
+  NormalTicketMark->SetActive(!golden && train->ticketHasBeenSelected);
   UpdateTimeRewardText();
   gamemanager::uiManagerObj->UpdateFleetPanelUI(
       *train, FleetPicture(golden ? "GoldenTicketRewards" : "NormalTicketRewards"),

@@ -45,6 +45,8 @@ class UIFleetTrain : public Component {
   Ref<Object> WaitingNote;
   std::vector<Ref<Object>> TimerSelectionButtons;
   Ref<Toggle> GoldenTicketToggle;
+  /// Shown while the normal ticket is the one chosen.
+  Ref<Object> NormalTicketMark;
   Ref<Object> HalfTimerBtn;
 
  private:

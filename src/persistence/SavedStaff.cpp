@@ -54,6 +54,11 @@ void RecordAccessories(const Character& character, SaveManagerCharacter& record)
     Log::Debug("Character Rank is: {} Equipped Accessorie is: {}Accessory count: {}",
                NameOf(character.characterRank), item->rewardItemName, worn.size());
   }
+  // A file holds both accessory places, as it holds every body place, whatever the game data gave.
+  while (std::ssize(worn) < kAccessorySlots) {
+    worn.push_back(EmptySlotRecord(std::nullopt));
+    record.IsEquippedAccessoriesSlotFull.push_back(false);
+  }
 }
 
 Character::Item ItemFrom(const SaveManagerRewardItem& saved) {

@@ -2,6 +2,7 @@
 
 #include "core/gamemanager.h"
 #include "core/store.h"
+#include "fleet/CEOManager.h"
 #include "journey/CalculationScript.h"
 #include "support/TestGame.h"
 
@@ -71,6 +72,30 @@ TEST_F(Hub, OnlyIncomeMakesShareholders) {
   gamemanager::activeShareholders = 50;
   gamemanager::ShareholderMultiplier = 0.25;
   EXPECT_EQ(gamemanager::CalculateShareHolderBonus(100), 1250);
+}
+
+TEST_F(Hub, TheCapStopsACreditButNeverLowersABalance) {
+  const struct {
+    double balance, amount, after;
+  } cases[] = {{9e299, 5e299, 1e300}, {5e305, 100, 5e305}, {5e305, -1e304, 4.9e305},
+               {1e300, 1e290, 1e300}, {1000, -250, 750},   {1000, 250, 1250}};
+  for (const auto& [balance, amount, after] : cases) {
+    gamemanager::currentBalance = gamemanager::lifeTimeEarnings = balance;
+    gamemanager::CustomLoad(amount);
+    EXPECT_DOUBLE_EQ(gamemanager::currentBalance, after) << balance << " " << amount;
+    EXPECT_DOUBLE_EQ(gamemanager::lifeTimeEarnings, amount > 0 ? after : balance);
+  }
+}
+
+TEST_F(Hub, EarningsPerSecondAreTheSumOfTheCarsRates) {
+  store& engine = *gamemanager::storeList[0];
+  engine.StartTimer = true;
+  CEOManager::Instance->ceoIncomeBonus = 0.1;
+  game.Do("tap StockButton\nwait 0.5\nslide \"Stock_Zeradu Rodo/PercentageSlider\" 50");
+  gamemanager::CalculateEPS();
+  ASSERT_TRUE(gamemanager::isCrafting);
+  EXPECT_GT(engine.profitPerSecond, 0);
+  EXPECT_DOUBLE_EQ(gamemanager::earningsPerSecond, engine.profitPerSecond);
 }
 
 TEST_F(Hub, OfficesLimitTheLevelsThatMayBeBought) {

@@ -105,6 +105,19 @@ TEST_F(Chests, FundsArePaidOnceAndEquipmentIsCollected) {
   EXPECT_FALSE(cards[0]->rewardItemUI);
 }
 
+TEST_F(Chests, CardsMadeAfterTheFleetScreenClosedWaitForItsNextOpening) {
+  CompleteTrip(2, TicketType::golden);
+  game.Do("tap ClaimButton\nwait 1\ntap ChestArea/Chest_0\ntap FleetPanel/Frame/CloseButton");
+  game.Wait(1.5);
+  RewardChest& chest = *Train().RewardChestList.at(0);
+  ASSERT_TRUE(chest.chestOpened);
+  EXPECT_FALSE(UIManager::instance->FleetChestCardsPanel->Active());
+  EXPECT_TRUE(game.finger().CanTap("StationSelectorBtn"));
+  game.Do("tap FleetButton\nwait 0.3\ntap ChestArea/Chest_0\nwait 1.5");
+  for (int i = 0; i < 6; ++i) TakeCard(i);
+  EXPECT_FALSE(Train().rewardIsReady);
+}
+
 TEST_F(Chests, AFullInventoryHoldsTheCardsBackUntilSomethingIsSold) {
   Give(Hat(), 24);
   const auto cards = OpenRoyalChest().rewardsList;

@@ -120,6 +120,47 @@ TEST_F(Equipment, TheGridOpensOnTheNewestItemsAndStepsRowByRow) {
   EXPECT_TRUE(game.finger().Sees("Tile_0"));
 }
 
+/// Staff whose game data names a head, legs, feet and one accessory place, but no torso.
+class SparseStaff : public Equipment {
+ protected:
+  void SetUp() override {
+    game.prepare = [](Engine& engine) {
+      std::string text = engine.resources.FindText("GameData/Railvault").value();
+      text = ReplaceAll(ReplaceAll(text, "<Torso/>", "<Neck/>"), "<Accessorie2/>", "");
+      engine.resources.ReplaceText("GameData/Railvault", text);
+    };
+    Equipment::SetUp();
+  }
+  static Character& Director() {
+    return *gamemanager::GetCharacter(CharacterRankLevel::FleetDirector);
+  }
+};
+
+TEST_F(SparseStaff, EachNamedPlaceIsMadeEmptyAndTheRestIsWornAndKept) {
+  Character& director = Director();
+  std::vector<RewardItemType> places;
+  for (const auto& [type, item] : director.characterEquippedItemList) places.push_back(type);
+  EXPECT_THAT(places, testing::ElementsAre(Head, Legs, Feet));
+  EXPECT_EQ(director.characterEquippedAccessoriesList.size(), 1u);
+  EXPECT_THAT(director.isEquippedAccessoriesSlotFull, testing::ElementsAre(false));
+  for (const auto& [type, full] : director.isEquippedItemSlotFull) EXPECT_FALSE(full);
+
+  Wear(Gear(Torso, "Boiler Plate"), "CEO");
+  OpenInventory();
+  // The CEO's boiler plate is not shown in a place that the director lacks.
+  gamemanager::uiManagerObj->ShowCharacterOnButtonClick("FleetDirector");
+  game.Tap("Torso_Slot");
+  EXPECT_EQ(game.Read("BonusAmount"), "Empty");
+  Wear(Gear(Torso, "Dress Uniform"));
+  Wear(Gear(Accessorries, "Pocket Watch"));
+  game.Relaunch();
+  const auto& accessories = Director().characterEquippedAccessoriesList;
+  ASSERT_EQ(accessories.size(), 2u);
+  EXPECT_EQ(accessories[1]->rewardItemName, "Pocket Watch");
+  EXPECT_EQ(Director().characterEquippedItemList.ValueOr(Torso, nullptr)->rewardItemName,
+            "Dress Uniform");
+}
+
 // Each bonus, once worn, changes the figure that it governs.
 
 struct Reader {

@@ -33,6 +33,21 @@ TEST_F(Trips, NothingStartsWithoutATicketOfTheChosenKind) {
   EXPECT_TRUE(Train().rewardTimerHasBeenStarted);
 }
 
+TEST_F(Trips, TheChosenTicketCanBeTakenBackAndChosenAgain) {
+  FleetManager::AddTicket(TicketType::normal, 1);
+  game.Do("tap Hours2\ntap ConfirmTripButton\ntap NormalTicketButton");
+  EXPECT_FALSE(Train().ticketHasBeenSelected);
+  EXPECT_FALSE(game.finger().Sees("StartTripButton"));
+  EXPECT_FALSE(game.finger().Sees("Hours2"));
+  // From the golden ticket the normal one is chosen, not taken back.
+  game.Do("tap GoldenTicketToggle\ntap NormalTicketButton");
+  EXPECT_TRUE(Train().ticketHasBeenSelected);
+  EXPECT_EQ(Train().CurrentTicketType, TicketType::normal);
+  EXPECT_FALSE(Train().FleetTrainUI->GoldenTicketToggle->IsOn());
+  game.Do("tap NormalTicketButton\ntap NormalTicketButton\ntap StartTripButton");
+  EXPECT_TRUE(Train().rewardTimerHasBeenStarted);
+}
+
 TEST_F(Trips, OnlyOneTrainIsPreparedAtATimeAndItKeepsItsOdds) {
   Train(2).BuyTrain();
   game.Do("tap FleetTrain_2/Hours2\ntap ConfirmTripButton\ntap GoldenTicketToggle");

@@ -88,6 +88,21 @@ TEST_F(ContractsTest, RewardGrowsWithTierDistanceQuantityAndBonus) {
   EXPECT_EQ(reward({{"steel", 25}, {"wood", 50}}), std::pair(27'843'750'000.0, 4.0));
 }
 
+TEST_F(ContractsTest, TheQuantityFactorStaysWithinOneAndFiveWhateverTheShareholders) {
+  gamemanager::ShareholderMultiplier = 0.001f;
+  // The most asked for is 50 x the shareholder factor, or 50 while that factor is below 1.
+  for (const auto& [shareholders, quantity, factor] : {std::tuple{0, 25.0, 3.f},
+                                                       {1, 25.0, 3.f},
+                                                       {999, 25.0, 3.f},
+                                                       {3000, 75.0, 3.f},
+                                                       {1012, 51.0, 5.f}}) {
+    gamemanager::activeShareholders = shareholders;
+    Contracts& contract = Rewrite(0, "Paris", {{"steel", quantity}});
+    contract.CalculateIndividualMultiplier("steel");
+    EXPECT_FLOAT_EQ(contract.productAmountMultiplier.at("steel"), factor) << shareholders;
+  }
+}
+
 TEST_F(ContractsTest, TierBoundsBelongToTheLowerTier) {
   for (const auto& [draw, tier] : {std::pair{0.951f, 4}, {0.95f, 3}, {0.8f, 2}, {0.5f, 1}}) {
     dice->dictated = draw;
@@ -106,7 +121,7 @@ TEST_F(ContractsTest, QuantitiesFollowOfficesAndShareholders) {
   }
   gamemanager::ShareholderMultiplier = 0.001f;
   for (const auto& [draw, shareholders, quantity] :
-       {std::tuple{24.5f, 0, 24}, {25.5f, 0, 26}, {20.f, 3000, 60}, {20.f, 10, 1}}) {
+       {std::tuple{24.5f, 0, 24}, {25.5f, 0, 26}, {20.f, 3000, 60}, {20.f, 10, 20}}) {
     dice->dictated = draw;
     gamemanager::activeShareholders = shareholders;
     EXPECT_EQ(Contracts::SetRandomMaterialQuantity(), quantity);

@@ -71,9 +71,22 @@ Node TripLengths(FleetTrain& train, UIFleetTrain& view) {
                           .Floating(1, 1, {-20, 148})});
 }
 
+/// The normal ticket that confirming a trip picks; a tap on it while it is chosen takes it back.
+Node NormalTicket(FleetTrain& train, UIFleetTrain& view) {
+  const Node tick = Icon("check", 60).Tint(kCanDo).Bind(view.NormalTicketMark);
+  return Row({Node("", {tick}).Size(84).Ground(kPanel, 16).Edge(kQuiet, 4),
+              FleetArt("", "NormalTicket").Width(100)})
+      .Named("NormalTicketButton")
+      .Size(Fit(), 140)
+      .Padding(14, 10)
+      .Ground(kInk, 24)
+      .With<Button>()
+      .OnClick([&train] { train.SelectTicketType("normal"); });
+}
+
 Node GoldenToggle(FleetTrain& train, UIFleetTrain& view) {
   const Node tick = Icon("check", 60).Tint(kCanDo);
-  const Node caption = Text("GoldenTicketCaption").TextFont(Font::Bold).TextColor(kBrass);
+  const Node caption = Text("GoldenTicketCaption").TextFont(Font::Bold).TextColor(kBrass).Wrapped();
   return Row({Node("", {tick}).Size(84).Ground(kPanel, 16).Edge(kBrass, 4),
               caption.Bind(view.TS_GoldenTicketQuantityText),
               FleetArt("", "GoldenTicket").Width(130)})
@@ -88,12 +101,17 @@ Node GoldenToggle(FleetTrain& train, UIFleetTrain& view) {
           if (on != (train.CurrentTicketType == TicketType::golden)) train.SelectGoldenTicket(on);
         });
       })
-      .Bind(view.GoldenTicketToggle)
+      .Bind(view.GoldenTicketToggle);
+}
+
+Node TicketChoice(FleetTrain& train, UIFleetTrain& view) {
+  return Row({NormalTicket(train, view), GoldenToggle(train, view)})
+      .Gap(16)
       .Bind(view.TicketSelectionPanel);
 }
 
 Node Choices(FleetTrain& train, UIFleetTrain& view) {
-  return Stack({TripLengths(train, view), GoldenToggle(train, view),
+  return Stack({TripLengths(train, view), TicketChoice(train, view),
                 Figure("Countdown").Bind(view.TimeDurationText)})
       .Height(140)
       .Anchor(0.5, 0);
