@@ -48,6 +48,36 @@ TEST(SaveFailures, ADataFolderDeletedOrMovedIsMadeAgainByTheNextSave) {
   }
 }
 
+TEST(SaveFailures, EachRunOfFailuresIsToldAndNamesItsCause) {
+  TestGame game;
+  game.LaunchFrom("middle");
+  const std::pair<int, const char*> causes[] = {
+      {ENOSPC, "the device is full"},         {EACCES, "may not write to its folder"},
+      {EROFS, "may not write to its folder"}, {EIO, "Input/output error"},
+      {ENOENT, "its folder is gone"},
+  };
+  for (const auto& [error, words] : causes) {
+    game.Wait(1);
+    // A deleted folder takes the last save with it.
+    const bool fileGone = error == ENOENT;
+    if (fileGone) game.storage->files.erase(kFile);
+    game.storage->readOnly = true;
+    game.storage->refusal = error;
+    game.Wait(15);
+    EXPECT_TRUE(NoticeSays(game, words)) << words;
+    EXPECT_EQ(NoticeSays(game, "Your last save is safe"), !fileGone) << words;
+    EXPECT_THAT(game.Overflowing(), testing::IsEmpty());
+    game.Do("tap ReminderCloseButton\nwait 15");
+    EXPECT_FALSE(NoticeSays(game, "could not be saved")) << "told once while it keeps failing";
+    game.storage->readOnly = false;
+    game.Wait(15);
+  }
+  gamemanager::BoughtOfficesCount = -1;
+  game.Wait(15);
+  EXPECT_TRUE(NoticeSays(game, "the game found a fault in it"));
+  gamemanager::BoughtOfficesCount = 3;
+}
+
 TEST(SaveFailures, ASaveFileThatIsALinkStaysOneAndItsTargetIsReplaced) {
   TemporaryFolder root;
   const std::string data = root.path + "/data";
