@@ -35,6 +35,7 @@ auto& startUpNotice = PerScene<std::string>();
 auto& failureWasTold = PerScene<bool>();
 /// What stopped the last save; empty when it worked.
 auto& lastFailure = PerScene<std::string>();
+auto& quitWasCalledOff = PerScene<bool>();
 auto& lastWritten = PerScene<Written>();
 
 void TellPlayer(const std::string& message) {
@@ -136,7 +137,7 @@ bool SaveSystem::SaveGameJson() {
   try {
     WriteLiveGame();
     lastFailure.clear();
-    failureWasTold = false;
+    failureWasTold = quitWasCalledOff = false;
     return true;
   } catch (const SaveError& error) {
     Log::Error("The game was not saved: {}", error.what());
@@ -146,6 +147,13 @@ bool SaveSystem::SaveGameJson() {
     }
     return false;
   }
+}
+
+bool SaveSystem::CallOffQuitAfterFailure() {
+  if (lastFailure.empty() || quitWasCalledOff || !Application::CallOffQuit()) return false;
+  quitWasCalledOff = true;
+  TellPlayer(lastFailure + " Quit again to leave anyway, and lose what was not saved.");
+  return true;
 }
 
 std::shared_ptr<SaveManager> SaveSystem::LoadGameJson() {

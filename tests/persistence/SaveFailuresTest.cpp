@@ -78,6 +78,33 @@ TEST(SaveFailures, EachRunOfFailuresIsToldAndNamesItsCause) {
   gamemanager::BoughtOfficesCount = 3;
 }
 
+TEST(SaveFailures, AFailedSaveAtACloseIsToldAndASecondCloseLeaves) {
+  for (const bool spaceFreed : {false, true}) {
+    TestGame game;
+    game.LaunchFrom("middle");
+    const std::string before = game.storage->files[kFile];
+    game.storage->readOnly = true;
+    game.storage->refusal = ENOSPC;
+    game.Wait(16);
+    game.Do("tap ReminderCloseButton\nquit");
+    ASSERT_FALSE(game.engine().HasQuit());
+    EXPECT_TRUE(NoticeSays(game, "the device is full"));
+    EXPECT_TRUE(NoticeSays(game, "Quit again to leave anyway"));
+    EXPECT_EQ(gamemanager::currentState, gamemanager::State::Running);
+    EXPECT_THAT(game.Overflowing(), testing::IsEmpty());
+
+    game.storage->readOnly = !spaceFreed;
+    gamemanager::currentBalance = 4321;
+    game.Do("wait 1\nquit");
+    EXPECT_TRUE(game.engine().HasQuit());
+    if (spaceFreed) {
+      EXPECT_EQ(SaveFileOf(game)["CurrentBalance"], 4321);
+    } else {
+      EXPECT_EQ(game.storage->files[kFile], before);
+    }
+  }
+}
+
 TEST(SaveFailures, ASaveFileThatIsALinkStaysOneAndItsTargetIsReplaced) {
   TemporaryFolder root;
   const std::string data = root.path + "/data";
