@@ -57,7 +57,7 @@ std::string CauseOf(const SaveError& failure) {
     case EDQUOT: return "the device is full. Free some space on it.";
     case EACCES:
     case EPERM:
-    case EROFS: return "the game may not write to its folder. Check its permissions.";
+    case EROFS: return "the game may not write to its folder.";
     case ENOENT:
     case ENOTDIR: return "its folder is gone and cannot be made again.";
     default: return Format("the device says \"{}\".", std::strerror(refused->error));
