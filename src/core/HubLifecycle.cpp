@@ -8,6 +8,7 @@
 #include "journey/TestManager.h"
 #include "persistence/LoadPlayerDataPrefs.h"
 #include "persistence/SaveGameData.h"
+#include "persistence/SaveSystem.h"
 #include "platform/base/Log.h"
 #include "platform/host/Application.h"
 #include "platform/motion/Animator.h"
@@ -83,8 +84,11 @@ void gamemanager::OnPhysicsStep() {
 }
 
 void gamemanager::OnQuit() {
-  currentState = State::Quitting;
-  SaveGameData::Save();
+  const State before = std::exchange(currentState, State::Quitting);
+  if (!SaveGameData::Save() && SaveSystem::CallOffQuitAfterFailure()) {
+    currentState = before;
+    return;
+  }
   Log::Error("On Application Quit");
 }
 

@@ -1,5 +1,8 @@
 #include "persistence/SaveSystem.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "core/gamemanager.h"
 #include "core/store.h"
 #include "persistence/EncryptionRijndael.h"
@@ -28,11 +31,42 @@ auto& restored = PerScene<bool>();
 /// The file holds progress that this game must not write over.
 auto& fileIsProtected = PerScene<bool>();
 auto& startUpNotice = PerScene<std::string>();
+/// The player has heard of the failures since the last save that worked.
 auto& failureWasTold = PerScene<bool>();
+/// What stopped the last save; empty when it worked.
+auto& lastFailure = PerScene<std::string>();
+auto& quitWasCalledOff = PerScene<bool>();
 auto& lastWritten = PerScene<Written>();
 
 void TellPlayer(const std::string& message) {
   ReminderManager::instance->OpenReminder(ReminderType::inventoryFull, message, "", 650, 325);
+}
+
+/// A write that the system refused; `error` is its errno.
+struct WriteRefused : SaveError {
+  WriteRefused(const std::string& what, int error) : SaveError(what), error(error) {}
+  int error;
+};
+
+/// Ends the sentence "Your progress could not be saved: ".
+std::string CauseOf(const SaveError& failure) {
+  const auto* refused = dynamic_cast<const WriteRefused*>(&failure);
+  switch (refused ? refused->error : 0) {
+    case 0: return "the game found a fault in it.";
+    case ENOSPC:
+    case EDQUOT: return "the device is full. Free some space on it.";
+    case EACCES:
+    case EPERM:
+    case EROFS: return "the game may not write to its folder.";
+    case ENOENT:
+    case ENOTDIR: return "its folder is gone and cannot be made again.";
+    default: return Format("the device says \"{}\".", std::strerror(refused->error));
+  }
+}
+
+/// Only a file that is still there is safe; a folder deleted under the game took it along.
+std::string SafetyOfLastSave() {
+  return Storage::Current().Exists(kFile) ? " Your last save is safe." : "";
 }
 
 std::string Encode(SaveManager snapshot) {
@@ -60,7 +94,13 @@ void WriteLiveGame() {
   CheckSnapshot(snapshot);
   const std::string& bytes = SaveSystem::encryptedDataToSaveToCloud = Encode(std::move(snapshot));
   if (!bytes.empty() && bytes == lastWritten.bytes) return;
-  if (!Write(bytes)) throw SaveError("cannot write " + Storage::Current().PathOf(kFile));
+  if (bytes.empty()) throw SaveError("the snapshot cannot be encrypted");
+  Storage& storage = Storage::Current();
+  if (!storage.Write(kFile, bytes)) {
+    const int error = storage.LastError();
+    throw WriteRefused(Format("cannot write {}: {}", storage.PathOf(kFile), std::strerror(error)),
+                       error);
+  }
   lastWritten.bytes = bytes;
 }
 
@@ -96,16 +136,24 @@ bool SaveSystem::SaveGameJson() {
   Log::Debug("TRYING TO SAVE THE GAME THROUGH Json File");
   try {
     WriteLiveGame();
+    lastFailure.clear();
+    failureWasTold = quitWasCalledOff = false;
     return true;
   } catch (const SaveError& error) {
     Log::Error("The game was not saved: {}", error.what());
+    lastFailure = "Your progress could not be saved: " + CauseOf(error);
     if (!std::exchange(failureWasTold, true)) {
-      TellPlayer(
-          "Your progress could not be saved. Check that the device has free space. Your last save "
-          "is safe, and the game will keep trying.");
+      TellPlayer(lastFailure + SafetyOfLastSave() + " The game will keep trying.");
     }
     return false;
   }
+}
+
+bool SaveSystem::CallOffQuitAfterFailure() {
+  if (lastFailure.empty() || quitWasCalledOff || !Application::CallOffQuit()) return false;
+  quitWasCalledOff = true;
+  TellPlayer(lastFailure + " Quit again to leave anyway, and lose what was not saved.");
+  return true;
 }
 
 std::shared_ptr<SaveManager> SaveSystem::LoadGameJson() {

@@ -29,6 +29,10 @@ class SaveSystem {
   /// when the bytes are no sound save or cannot be written.
   static bool AdoptCloudCopy();
 
+  /// At a quit that the player asked for, after a save that failed: tells the player so and calls
+  /// the quit off, once, so that the next request leaves whatever happens. Says whether it did.
+  static bool CallOffQuitAfterFailure();
+
   /// Lets saves through, and tells the player of a file that could not be used.
   static void RestoreCompleted();
 };

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +30,7 @@ class Process {
   }
 
   void Signal(int signal) const { kill(id_, signal); }
+  bool Running() const { return waitpid(id_, nullptr, WNOHANG) == 0; }
   /// Waits for its end; 0 when it ended well.
   int Finish() {
     int status = -1;
@@ -128,6 +130,21 @@ TEST_F(WindowTest, ASignalQuitsAsAPlayerDoes) {
     EXPECT_EQ(game.Finish(), 0);
     EXPECT_EQ(unlink(save.c_str()), 0) << "it saved on its way out";
   }
+}
+
+TEST_F(WindowTest, ASaveThatFailsAtACloseKeepsTheWindowUntilASecondClose) {
+  const std::string save = folder.path + "/saveData.dat";
+  Process game(Game());
+  ASSERT_TRUE(Eventually([&] { return access(save.c_str(), F_OK) == 0; }));
+  // The new file is written beside the old one, where it now cannot be.
+  ASSERT_EQ(mkdir((save + ".new").c_str(), 0700), 0);
+  CloseWindow();
+  ASSERT_TRUE(
+      Eventually([&] { return Contains(Text("railvault.log"), "The game was not saved"); }));
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_TRUE(game.Running()) << "it left without a word";
+  CloseWindow();
+  EXPECT_EQ(game.Finish(), 0);
 }
 
 }  // namespace

@@ -111,7 +111,11 @@ void Driver::Run(const Words& words) {
   if (command == "monkey") return finger.Monkey(Saturate(Number(words[1])), monkeyRandom_);
   if (command == "pause") return engine_.Pause();
   if (command == "resume") return engine_.Resume();
-  if (command == "quit") return engine_.Quit();
+  if (command == "quit") {
+    // As the window's close box does: the game may call it off, and the frame shows why.
+    engine_.RequestQuit();
+    return engine_.Advance(0);
+  }
   if (command == "kill") killed_ = true;
 }
 

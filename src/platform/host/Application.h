@@ -12,6 +12,9 @@ namespace rv::Application {
 void LoadScene(std::string_view name);
 void LoadScene(int buildIndex);
 void Quit();
+/// Only while the scene is told of a quit that was asked for: the game goes on instead. Says
+/// whether it will.
+bool CallOffQuit();
 
 /// Only an http or https address is opened; says whether it was one.
 bool OpenWebPage(const std::string& address);

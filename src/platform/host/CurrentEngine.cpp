@@ -43,6 +43,7 @@ Ref<Object> Object::Instantiate(std::string_view path) {
 void Application::LoadScene(std::string_view name) { Engine::Current().RequestScene(name); }
 void Application::LoadScene(int buildIndex) { Engine::Current().RequestScene(buildIndex); }
 void Application::Quit() { Engine::Current().RequestQuit(); }
+bool Application::CallOffQuit() { return Engine::Current().CallOffQuit(); }
 
 bool Application::OpenWebPage(const std::string& address) {
   if (!address.starts_with("http://") && !address.starts_with("https://")) {

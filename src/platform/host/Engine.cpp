@@ -78,7 +78,7 @@ void Engine::RunFrame(double realSeconds) {
   scene_->StartPending();
   scene_->DestroyDoomed();
   if (requestedScene_) LoadRequestedScene();
-  if (quitRequested_) Quit();
+  if (quitRequested_) QuitAsRequested();
   SavePreferences();
 }
 
@@ -121,6 +121,19 @@ void Engine::Quit() {
   if (std::exchange(hasQuit_, true)) return;
   scene_->Quit();
   SavePreferences();
+}
+
+void Engine::QuitAsRequested() {
+  quitRequested_ = false;
+  quitMayBeCalledOff_ = true;
+  Quit();
+  quitMayBeCalledOff_ = false;
+  if (std::exchange(quitCalledOff_, false)) hasQuit_ = false;
+}
+
+bool Engine::CallOffQuit() {
+  quitCalledOff_ = quitMayBeCalledOff_;
+  return quitCalledOff_;
 }
 
 void Engine::SavePreferences() {

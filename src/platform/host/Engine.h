@@ -38,9 +38,12 @@ class Engine {
 
   void Pause();
   void Resume();
+  /// At the end of the frame the scene is told, and may call the quit off.
   void RequestQuit() { quitRequested_ = true; }
   /// Tells the scene, once; after it no frame runs.
   void Quit();
+  /// While the scene is told of a requested quit: no quit after all. Says whether it took effect.
+  bool CallOffQuit();
   bool HasQuit() const { return hasQuit_; }
 
   Host host;
@@ -55,6 +58,7 @@ class Engine {
   void RunFrame(double realSeconds);
   void RunPhysicsSteps();
   void LoadRequestedScene();
+  void QuitAsRequested();
   void SavePreferences();
 
   std::vector<std::pair<std::string, Action>> scenes_;
@@ -65,6 +69,8 @@ class Engine {
   long long stepsDone_ = 0;
   bool quitRequested_ = false;
   bool hasQuit_ = false;
+  bool quitMayBeCalledOff_ = false;
+  bool quitCalledOff_ = false;
 };
 
 }  // namespace rv

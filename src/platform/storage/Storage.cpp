@@ -26,16 +26,39 @@ class Descriptor {
   int number_;
 };
 
-bool WriteAndFlush(const std::string& path, std::string_view bytes) {
+/// 0, or the errno of the step that failed.
+int WriteAndFlush(const std::string& path, std::string_view bytes) {
   const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-  if (file < 0) return false;
+  if (file < 0) return errno;
   while (!bytes.empty()) {
     const ssize_t written = write(file, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
+    if (written < 0) return errno;
+    if (written == 0) return EIO;
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
-  return fsync(file) == 0;
+  return fsync(file) == 0 ? 0 : errno;
+}
+
+int RenameAndFlush(const std::string& from, const std::string& to) {
+  if (std::rename(from.c_str(), to.c_str()) != 0) return errno;
+  // The new name survives a power cut only once the folder is on disk too.
+  const std::string folder = std::filesystem::path(to).parent_path();
+  const Descriptor entries(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY);
+  if (entries >= 0) fsync(entries);
+  return 0;
+}
+
+/// The file that a chain of symbolic links ends at; the path itself when it is no link.
+std::string FollowLinks(std::filesystem::path path) {
+  constexpr int kMostLinks = 40;
+  for (int link = 0; link < kMostLinks; ++link) {
+    std::error_code notALink;
+    const std::filesystem::path target = std::filesystem::read_symlink(path, notALink);
+    if (notALink) break;
+    path = path.parent_path() / target;
+  }
+  return path;
 }
 
 }  // namespace
@@ -72,18 +95,25 @@ std::optional<std::string> DiskStorage::Read(const std::string& name) const {
 }
 
 bool DiskStorage::Write(const std::string& name, std::string_view bytes) {
-  const std::string beside = name + ".new";
-  if (WriteAndFlush(PathOf(beside), bytes) && Rename(beside, name)) return true;
-  Delete(beside);
-  return false;
+  // Someone may have deleted or moved the folder while the game ran.
+  std::error_code folderMissing;
+  std::filesystem::create_directories(folder_, folderMissing);
+  if (folderMissing) {
+    lastError_ = folderMissing.value();
+    return false;
+  }
+  // A link may lead into another folder, a synced one say; the new file must be made there.
+  const std::string file = FollowLinks(PathOf(name));
+  const std::string beside = file + ".new";
+  lastError_ = WriteAndFlush(beside, bytes);
+  if (lastError_ == 0) lastError_ = RenameAndFlush(beside, file);
+  if (lastError_ != 0) unlink(beside.c_str());
+  return lastError_ == 0;
 }
 
 bool DiskStorage::Rename(const std::string& from, const std::string& to) {
-  if (std::rename(PathOf(from).c_str(), PathOf(to).c_str()) != 0) return false;
-  // The new name survives a power cut only once the folder is on disk too.
-  const Descriptor folder(folder_, O_RDONLY | O_DIRECTORY);
-  if (folder >= 0) fsync(folder);
-  return true;
+  lastError_ = RenameAndFlush(PathOf(from), PathOf(to));
+  return lastError_ == 0;
 }
 
 void DiskStorage::Delete(const std::string& name) { unlink(PathOf(name).c_str()); }
@@ -94,12 +124,14 @@ std::optional<std::string> MemoryStorage::Read(const std::string& name) const {
 }
 
 bool MemoryStorage::Write(const std::string& name, std::string_view bytes) {
+  lastError_ = readOnly ? refusal : 0;
   if (!readOnly) files[name] = bytes;
   return !readOnly;
 }
 
 bool MemoryStorage::Rename(const std::string& from, const std::string& to) {
-  if (readOnly || !Exists(from)) return false;
+  lastError_ = readOnly ? refusal : Exists(from) ? 0 : ENOENT;
+  if (lastError_ != 0) return false;
   std::string bytes = std::move(files.extract(from).mapped());
   files[to] = std::move(bytes);
   return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,6 +25,11 @@ class Storage {
   virtual void Delete(const std::string& name) = 0;
   /// For messages.
   virtual std::string PathOf(const std::string& name) const { return name; }
+  /// Why the last write or rename failed, as an errno value; 0 when it succeeded.
+  int LastError() const { return lastError_; }
+
+ protected:
+  int lastError_ = 0;
 };
 
 class DiskStorage : public Storage {
@@ -33,6 +39,8 @@ class DiskStorage : public Storage {
 
   bool Exists(const std::string& name) const override;
   std::optional<std::string> Read(const std::string& name) const override;
+  /// Makes the folder again when it has gone. A file that is a symbolic link stays one: the file
+  /// it leads to is replaced, beside itself.
   bool Write(const std::string& name, std::string_view bytes) override;
   bool Rename(const std::string& from, const std::string& to) override;
   void Delete(const std::string& name) override;
@@ -52,8 +60,9 @@ class MemoryStorage : public Storage {
   void Delete(const std::string& name) override { files.erase(name); }
 
   std::map<std::string, std::string> files;
-  /// Every write and rename fails while this is set.
+  /// Every write and rename fails while this is set, for this reason.
   bool readOnly = false;
+  int refusal = EROFS;
 };
 
 std::optional<std::string> ReadWholeFile(const std::string& path);

@@ -1,0 +1,140 @@
+// What the player is told, and what reaches the disk, when the data folder will not take a save.
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "core/gamemanager.h"
+#include "persistence/SaveSystem.h"
+#include "platform/base/Strings.h"
+#include "support/Paths.h"
+#include "support/Saves.h"
+
+namespace rv {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr const char* kFile = "saveData.dat";
+
+bool NoticeSays(TestGame& game, const std::string& words) {
+  const auto says = [&](const Seen<Label>& seen) { return Contains(seen.widget->text, words); };
+  return std::ranges::any_of(game.finger().Labels(), says);
+}
+
+double BalanceSavedIn(const std::string& path) {
+  const auto saved = SaveSystem::GetDataFromEncryptedByte(ReadWholeFile(path).value_or(""));
+  return saved ? saved->CurrentBalance : -1;
+}
+
+TEST(SaveFailures, ADataFolderDeletedOrMovedIsMadeAgainByTheNextSave) {
+  for (const bool moved : {false, true}) {
+    TemporaryFolder parent;
+    const std::string folder = parent.path + "/data";
+    TestGame game;
+    game.host.storage = std::make_shared<DiskStorage>(folder);
+    game.Launch();
+    game.Wait(2);
+    if (moved) {
+      fs::rename(folder, parent.path + "/elsewhere");
+    } else {
+      fs::remove_all(folder);
+    }
+    gamemanager::currentBalance = 4321;
+    game.Wait(15);
+    EXPECT_EQ(BalanceSavedIn(folder + "/" + kFile), 4321) << (moved ? "moved" : "deleted");
+    EXPECT_FALSE(NoticeSays(game, "could not be saved"));
+  }
+}
+
+TEST(SaveFailures, EachRunOfFailuresIsToldAndNamesItsCause) {
+  TestGame game;
+  game.LaunchFrom("middle");
+  const std::pair<int, const char*> causes[] = {
+      {ENOSPC, "the device is full"},         {EACCES, "may not write to its folder"},
+      {EROFS, "may not write to its folder"}, {EIO, "Input/output error"},
+      {ENOENT, "its folder is gone"},
+  };
+  for (const auto& [error, words] : causes) {
+    game.Wait(1);
+    // A deleted folder takes the last save with it.
+    const bool fileGone = error == ENOENT;
+    if (fileGone) game.storage->files.erase(kFile);
+    game.storage->readOnly = true;
+    game.storage->refusal = error;
+    game.Wait(15);
+    EXPECT_TRUE(NoticeSays(game, words)) << words;
+    EXPECT_EQ(NoticeSays(game, "Your last save is safe"), !fileGone) << words;
+    EXPECT_THAT(game.Overflowing(), testing::IsEmpty());
+    game.Do("tap ReminderCloseButton\nwait 15");
+    EXPECT_FALSE(NoticeSays(game, "could not be saved")) << "told once while it keeps failing";
+    game.storage->readOnly = false;
+    game.Wait(15);
+  }
+  gamemanager::BoughtOfficesCount = -1;
+  game.Wait(15);
+  EXPECT_TRUE(NoticeSays(game, "the game found a fault in it"));
+  gamemanager::BoughtOfficesCount = 3;
+}
+
+TEST(SaveFailures, AFailedSaveAtACloseIsToldAndASecondCloseLeaves) {
+  for (const bool spaceFreed : {false, true}) {
+    TestGame game;
+    game.LaunchFrom("middle");
+    const std::string before = game.storage->files[kFile];
+    game.storage->readOnly = true;
+    game.storage->refusal = ENOSPC;
+    game.Wait(16);
+    game.Do("tap ReminderCloseButton\nquit");
+    ASSERT_FALSE(game.engine().HasQuit());
+    EXPECT_TRUE(NoticeSays(game, "the device is full"));
+    EXPECT_TRUE(NoticeSays(game, "Quit again to leave anyway"));
+    EXPECT_EQ(gamemanager::currentState, gamemanager::State::Running);
+    EXPECT_THAT(game.Overflowing(), testing::IsEmpty());
+
+    game.storage->readOnly = !spaceFreed;
+    gamemanager::currentBalance = 4321;
+    game.Do("wait 1\nquit");
+    EXPECT_TRUE(game.engine().HasQuit());
+    if (spaceFreed) {
+      EXPECT_EQ(SaveFileOf(game)["CurrentBalance"], 4321);
+    } else {
+      EXPECT_EQ(game.storage->files[kFile], before);
+    }
+  }
+}
+
+TEST(SaveFailures, ASaveFileThatIsALinkStaysOneAndItsTargetIsReplaced) {
+  TemporaryFolder root;
+  const std::string data = root.path + "/data";
+  const std::string synced = root.path + "/synced";
+  fs::create_directories(data);
+  fs::create_directories(synced);
+  // One leads to a saved game, the other to nothing yet.
+  const std::pair<std::string, bool> links[] = {{"../synced/" + std::string(kFile), true},
+                                                {synced + "/" + kFile, false}};
+  for (const auto& [target, leadsToAGame] : links) {
+    TestGame game;
+    const auto disk = std::make_shared<DiskStorage>(synced);
+    fs::remove(synced + "/" + kFile);
+    if (leadsToAGame) {
+      ASSERT_TRUE(disk->Write(kFile, game.Encrypted(StoredSave("late").dump())));
+    }
+    fs::remove(data + "/" + kFile);
+    fs::create_symlink(target, data + "/" + kFile);
+
+    game.host.storage = std::make_shared<DiskStorage>(data);
+    game.Launch();
+    const double saved = StoredSave("late")["CurrentBalance"];
+    EXPECT_EQ(gamemanager::currentBalance, leadsToAGame ? saved : 1000) << target;
+    gamemanager::currentBalance = 4321;
+    game.Relaunch();
+    EXPECT_TRUE(fs::is_symlink(data + "/" + kFile)) << target;
+    EXPECT_EQ(BalanceSavedIn(synced + "/" + kFile), 4321) << target;
+    EXPECT_EQ(std::distance(fs::directory_iterator(synced), {}), 1) << "nothing left beside it";
+  }
+}
+
+}  // namespace
+}  // namespace rv
