@@ -1,7 +1,9 @@
 #include "journey/SwipeManager.h"
 
+#include <cmath>
 #include <utility>
 
+#include "platform/widgets/Controls.h"
 #include "platform/widgets/Pointer.h"
 #include "ui/UIManager.h"
 
@@ -12,17 +14,25 @@ bool SwipeManager::IsSwiping(SwipeDirection dir) const {
   return (static_cast<int>(Direction) & wanted) == wanted;
 }
 
+bool SwipeManager::BeginsHere(Vec2 point) const {
+  for (Object* hit = HitTest(PlaceVisible(), point); hit; hit = hit->Parent().Get()) {
+    if (hit == &Owner()) return true;
+    if (hit->Get<Control>()) return false;
+  }
+  return false;
+}
+
 void SwipeManager::OnFrame() {
   Direction = SwipeDirection::None;
   const Pointer& pointer = Pointer::Current();
   if (pointer.WentDown()) {
-    touchPosition = pointer.Position();
-    pressed_ = true;
+    touchPosition = pointer.PressedAt();
+    pressed_ = BeginsHere(touchPosition);
   }
   if (!pointer.WentUp() || !std::exchange(pressed_, false)) return;
-  const double moved = pointer.Position().x - touchPosition.x;
-  if (std::abs(moved) <= swipeResistanceX) return;
-  Direction = moved > 0 ? SwipeDirection::right : SwipeDirection::left;
+  const Vec2 moved = pointer.CanvasPosition() - touchPosition;
+  if (std::abs(moved.x) < swipeResistanceX || std::abs(moved.x) <= std::abs(moved.y)) return;
+  Direction = moved.x > 0 ? SwipeDirection::right : SwipeDirection::left;
   if (IsSwiping(SwipeDirection::left)) {
     UIManager::instance->AvailableCar_Previous();
   } else {

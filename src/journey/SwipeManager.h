@@ -8,7 +8,8 @@ namespace rv {
 /// Flags.
 enum class SwipeDirection { None = 0, left = 1, right = 2 };
 
-/// Pages the car changer's offer when the pointer is swept sideways.
+/// Pages the car changer's offer when the pointer is swept sideways across its own object. A
+/// press that begins on a control, or outside the object, is a tap and never pages.
 class SwipeManager : public Component {
  public:
   bool IsSwiping(SwipeDirection dir) const;
@@ -17,14 +18,17 @@ class SwipeManager : public Component {
 
   /// In this frame.
   SwipeDirection Direction = SwipeDirection::None;
-  /// Window pixels.
+  /// Canvas units.
   Vec2 touchPosition;
-  float swipeResistanceX = 3;
+  /// Canvas units across that a swipe covers at least, and more than it goes up or down. A finger
+  /// that slips less while it taps does not page.
+  float swipeResistanceX = 90;
 
  private:
   /// The tap that opens the screen began before it, and is no swipe.
   void OnEnabled() override { IgnorePress(); }
   void OnFrame() override;
+  bool BeginsHere(Vec2 point) const;
 
   bool pressed_ = false;
 };

@@ -25,6 +25,21 @@ bool IsNotice(ReminderType type) {
          type == ReminderType::contractRefreshLowEnergy || type == ReminderType::noTickets;
 }
 
+std::string TitleOf(ReminderType type) {
+  using enum ReminderType;
+  switch (type) {
+    case inventoryConfirmSell:
+    case inventoryConfirmEquip:
+    case contractRefresh:
+    case buyStation: return "Please confirm";
+    case contractValidation: return "Contracts";
+    case noTickets: return "Tickets";
+    default:
+      // The other kinds serve warnings and questions alike.
+      return "Notice";
+  }
+}
+
 void SetListeners(Button& button, const std::vector<Action>& actions) {
   button.onClick.Clear();
   for (const Action& action : actions) {
@@ -57,6 +72,7 @@ void ReminderManager::OpenReminder(ReminderType reminderType, const std::string&
                                    const Action& closeAction) {
   // An open dialog stays up while it is rewritten: hiding it would restart its fade.
   Cancel(kAutoClose);
+  title->text = TitleOf(reminderType);
   ReminderMessageText->text = reminderMessage;
   SetListeners(*MainActionBtn, mainAction);
   MainActionBtnText->text = mainActionBtnText;

@@ -57,6 +57,8 @@ class ReminderManager : public Component {
   /// Keeps the room for the message from falling below the height that was asked for.
   Ref<Object> heightKeeper;
   Ref<Image> emblem;
+  /// Says what kind of message it is.
+  Ref<Label> title;
 
  private:
   void OnCreated() override;

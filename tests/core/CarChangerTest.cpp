@@ -1,5 +1,6 @@
 #include "CarFixture.h"
 #include "platform/widgets/Image.h"
+#include "ui/UIManager.h"
 
 namespace rv {
 namespace {
@@ -9,6 +10,9 @@ class CarChanging : public CarFixture {
   void Open() { game.Do("tap CarsButton\nwait 0.5"); }
   void Next() { game.Do("tap NextCarButton\nwait 0.2"); }
   std::string Offer() { return game.Read("CarChangerPanel/Frame/CarName"); }
+  static double Roll() {
+    return UIManager::instance->CarChangerPanel->Find("AvailableCar")->pose.offset.x;
+  }
 };
 
 TEST_F(CarChanging, ThePriceFollowsLevelShareholdersAndBonus) {
@@ -50,17 +54,48 @@ TEST_F(CarChanging, ChangesGoodAndLookForGoodAndTakesTheUpgrades) {
   EXPECT_EQ(car.StoreUpgrade->upgradeCost, 1e6);
 }
 
-TEST_F(CarChanging, ASwipeOfMoreThanThreePixelsPagesAndStopsAtTheEnd) {
+TEST_F(CarChanging, OnlyASwipeAcrossThePicturePagesAndTheCarComesFromWhereTheFingerPulls) {
   Open();
-  const struct {
-    int pixels;
-    const char* offer;
-  } swipes[] = {{0, "Gold Car "},  {3, "Gold Car "},   {4, "Steel Car "},
-                {-4, "Gold Car "}, {-90, "Gold Car "}, {90, "Steel Car "}};
-  for (const auto& each : swipes) {
-    game.Do(Format("press 270 560\nmove {} 560\nrelease\nwait 0.2", 270 + each.pixels));
-    EXPECT_EQ(Offer(), each.offer) << each.pixels;
+  const Vec2 picture{270, 640};
+  Vec2 tile;
+  for (const auto& control : game.finger().Controls()) {
+    if (control.path.ends_with("Frame/Zeradu Rodo")) tile = control.rect.Centre();
   }
+  // Window pixels. Pulled right, the picture rolls out to the right and the next car comes in.
+  const struct {
+    Vec2 from, by;
+    const char* offer;
+  } swipes[] = {
+      {picture, {6, 0}, "Gold Car "},   {picture, {40, 60}, "Gold Car "},
+      {tile, {6, 0}, "Gold Car "},      {tile, {90, 0}, "Gold Car "},
+      {picture, {40, 0}, "Steel Car "}, {picture, {-40, 0}, "Gold Car "},
+      {picture, {-90, 0}, "Gold Car "}, {picture, {90, -30}, "Steel Car "},
+  };
+  for (const auto& each : swipes) {
+    SCOPED_TRACE(Format("from {} by {}, {}", each.from.x, each.by.x, each.by.y));
+    const std::string before = Offer();
+    const Vec2 to = each.from + each.by;
+    game.Do(Format("press {} {}\nmove {} {}\nrelease\nwait 0.05", each.from.x, each.from.y, to.x,
+                   to.y));
+    if (Offer() != each.offer || before != each.offer) {
+      EXPECT_EQ(std::signbit(Roll()), std::signbit(each.by.x)) << "the car rolls with the finger";
+    }
+    game.Wait(0.2);
+    EXPECT_EQ(Offer(), each.offer);
+  }
+  EXPECT_EQ(gamemanager::selectedCarToChange, "Zeradu Rodo") << "the slipping tap picked it";
+
+  // The arrow on the left pages as a pull to the right does.
+  Rect left{1e9, 0, 0, 0};
+  for (const auto& control : game.finger().Controls()) {
+    if (control.path.find("AvailableCarPanel/") != std::string::npos && control.rect.x < left.x) {
+      left = control.rect;
+    }
+  }
+  game.Do(Format("press {} {}\nrelease\nwait 0.05", left.Centre().x, left.Centre().y));
+  EXPECT_GT(Roll(), 0);
+  game.Wait(0.2);
+  EXPECT_EQ(Offer(), "Wood Car ");
 }
 
 }  // namespace

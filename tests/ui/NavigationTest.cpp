@@ -4,6 +4,7 @@
 #include "core/store.h"
 #include "fleet/FleetTrain.h"
 #include "journey/CalculationScript.h"
+#include "platform/base/Strings.h"
 #include "platform/drawing/World.h"
 #include "scenes/Game.h"
 #include "support/TestGame.h"
@@ -46,6 +47,51 @@ TEST_F(NavigationTest, EveryButtonOpensItsScreenAndTheCloseControlLeavesNothingO
     EXPECT_EQ(ScreenStateName(), "Main");
     EXPECT_FALSE(Sees("CloseButton"));
   }
+}
+
+Rect CloseRect(Finger& finger) {
+  for (const Seen<Control>& control : finger.Controls()) {
+    if (control.path.ends_with("/CloseButton") && control.spot) return control.rect;
+  }
+  throw std::runtime_error("no close control in reach");
+}
+
+void ExpectSamePlace(const Rect& rect, const Rect& place) {
+  EXPECT_NEAR(rect.x, place.x, 0.5);
+  EXPECT_NEAR(rect.y, place.y, 0.5);
+}
+
+TEST_F(NavigationTest, EveryCloseControlIsInOnePlaceAndATapThereAfterItOpensNothing) {
+  const char* openers[] = {"ManagersButton",     "UpgradesButton",  "CarsButton",
+                           "CeoButton",          "BonusButton",     "MenuButton",
+                           "StockButton",        "CompanyButton",   "SellerButton",
+                           "StationSelectorBtn", "BuyStationButton"};
+  std::optional<Rect> place;
+  for (const char* opener : openers) {
+    SCOPED_TRACE(opener);
+    game.Do(Format("tap {}\nwait 0.5", opener));
+    const Rect close = CloseRect(game.finger());
+    if (!place) place = close;
+    ExpectSamePlace(close, *place);
+    // A quick second tap, as when a player taps twice, finds nothing under the spot.
+    game.finger().TapAt(close.Centre());
+    game.finger().TapAt(close.Centre());
+    game.Wait(0.5);
+    EXPECT_EQ(ScreenStateName(), "Main");
+    EXPECT_FALSE(Sees("CloseButton"));
+  }
+
+  // The train arrived while the player was away: the rewards wait for the welcome-back screen.
+  game.LaunchFrom("late", 20000);
+  game.Wait(4);
+  ASSERT_EQ(ScreenStateName(), "LoadGame");
+  const Rect close = CloseRect(game.finger());
+  ExpectSamePlace(close, *place);
+  game.finger().TapAt(close.Centre());
+  game.finger().TapAt(close.Centre());
+  game.Wait(0.5);
+  EXPECT_EQ(ScreenStateName(), "Main");
+  EXPECT_TRUE(Sees("RewardsPanel"));
 }
 
 TEST_F(NavigationTest, AToggleOverAnotherScreenDependsOnBothScreens) {

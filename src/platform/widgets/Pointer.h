@@ -36,6 +36,9 @@ class Pointer {
   bool WentUp() const { return wentUp_; }
   /// Window pixels.
   Vec2 Position() const { return position_; }
+  /// Canvas units: where the last press began, and where the pointer is now.
+  Vec2 PressedAt() const { return pressedAt_; }
+  Vec2 CanvasPosition() const { return lastPoint_; }
   Ref<Control> Selected() const { return selected_; }
 
  private:

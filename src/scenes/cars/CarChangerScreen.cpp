@@ -34,19 +34,21 @@ Node OfferedCar() {
   });
 }
 
+/// The offer lies in the order of a train: the locomotive ahead on the right, each next car
+/// coupled on to the left of the one before. A finger that pulls the picture right brings in the
+/// next car from the left, and the arrows page the same way.
 Node Showroom(UIManager& ui) {
-  const Node view = Siding(OfferedCar(), 45).Named("AvailableCarPanel").Clipped();
-  const Ref<SwipeManager> swipes = &view->Add<SwipeManager>();
-  // A finger that slips on one of the buttons must not page a second time.
-  const auto pager = [&](const char* name, const char* icon, void (UIManager::*page)()) {
-    return RoundButton(name, icon).Size(132).OnClick(ui, page).OnClick([swipes] {
-      swipes->IgnorePress();
-    });
-  };
+  const Node view = Siding(OfferedCar(), 45).Named("AvailableCarPanel").Clipped().Blocking();
+  view->Add<SwipeManager>();
   return view.Holding({
-      pager("PreviousCarButton", "left", &UIManager::AvailableCar_Previous)
+      RoundButton("NextCarButton", "left")
+          .Size(132)
+          .OnClick(ui, &UIManager::AvailableCar_Next)
           .Floating(0, 0.55, {24, 0}),
-      pager("NextCarButton", "right", &UIManager::AvailableCar_Next).Floating(1, 0.55, {-24, 0}),
+      RoundButton("PreviousCarButton", "right")
+          .Size(132)
+          .OnClick(ui, &UIManager::AvailableCar_Previous)
+          .Floating(1, 0.55, {-24, 0}),
   });
 }
 

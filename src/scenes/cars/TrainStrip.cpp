@@ -157,6 +157,36 @@ Node NewCarButton(UIStore& panel) {
       .OnClick(panel, &UIStore::OnBuyCar);
 }
 
+/// Shows a hint at an edge of the train while more of it lies beyond. It follows each layout,
+/// when the strip has just placed its content.
+class ScrollHints : public Widget {
+ public:
+  Ref<Object> left;
+  Ref<Object> right;
+
+  void OnArranged() override {
+    const ScrollView& strip = *Owner().Get<ScrollView>();
+    const double hidden = strip.content->rect.w - strip.content->Parent()->rect.w;
+    // The train rests against the right edge, and the offset is how far it has been pulled.
+    left->pose.alpha = hidden - strip.Offset().x > kSlack ? 1 : 0;
+    right->pose.alpha = strip.Offset().x > kSlack ? 1 : 0;
+  }
+
+ private:
+  static constexpr double kSlack = 8;
+};
+
+/// Over the ends of the cars, below the side buttons; a tap goes through it to the car.
+Node ScrollHint(std::string name, std::string_view icon, double side) {
+  const Node hint = Node(std::move(name), {Icon(icon, 56).Tint(kText)})
+                        .Size(72, 128)
+                        .Ground(kPanel.WithAlpha(0.85), kRound)
+                        .Edge(kBrassEdge, 4)
+                        .Floating(side, 0, {side > 0.5 ? -8 : 8, kSmokeRoom + 190});
+  hint->pose.alpha = 0;
+  return hint;
+}
+
 Node Arrow(UIStore& panel) {
   return Art("TutorialArrow", "Images/Pointer")
       .Size(128, 160)
@@ -188,11 +218,11 @@ Node CarPanel(const std::string& type) {
 
 Node TrainStrip(Object& manager) {
   UIManager& ui = *manager.Get<UIManager>();
-  // There is room ahead of the locomotive for the beam of its lamp.
+  // Whole cars fill the view, so that none is cut at an edge while the train rests.
   const Node train = Row({})
                          .Named("Train")
                          .Gap(0)
-                         .Padding({30, kSmokeRoom, 130, 0})
+                         .Padding({0, kSmokeRoom, 0, 0})
                          .Bind(ui.StoresPanelForUnlocked)
                          .Bind(manager.Get<LoadGameData>()->storePanel);
   const Node strip = ScrollStrip("TrainStrip", train);
@@ -201,8 +231,13 @@ Node TrainStrip(Object& manager) {
   const Node depot = Node("Depot")
                          .Setup<CanvasGroup>([](CanvasGroup& group) { group.alpha = 0; })
                          .Bind(ui.StoresPanelForLocked);
-  return AtHeight(strip.Holding({depot}).Height(kSmokeRoom + kPanelHeight).With<TrainMotion>(),
-                  kStripTop);
+  const Node left = ScrollHint("MoreCarsLeft", "left", 0);
+  const Node right = ScrollHint("MoreCarsRight", "right", 1);
+  strip.Holding({depot, left, right}).Setup<ScrollHints>([&](ScrollHints& hints) {
+    hints.left = &*left;
+    hints.right = &*right;
+  });
+  return AtHeight(strip.Height(kSmokeRoom + kPanelHeight).With<TrainMotion>(), kStripTop);
 }
 
 }  // namespace rv

@@ -167,9 +167,8 @@ Object& RewardCard() {
 
 Node ChestCardsOverlay(Object& manager) {
   UIManager& ui = *manager.Get<UIManager>();
-  return Node("ChestCardsPanel",
-              {CardTable(1), CardTable(2), CardTable(3), CardTable(4),
-               CloseButton().Floating(1, 0, {-48, 48}).OnClick(ui, &UIManager::onCloseChestCards)})
+  return Node("ChestCardsPanel", {CardTable(1), CardTable(2), CardTable(3), CardTable(4),
+                                  CloseButton([&ui] { ui.onCloseChestCards(); }, kFrameTop)})
       .Ground(Color::Rgb(0x1F2238), Color::Rgb(0x0B0E10), 0)
       .Blocking()
       .Hidden()

@@ -63,6 +63,9 @@ Node SteelButton(std::string name, std::string text, std::string_view icon = "")
 Node RoundButton(std::string name, std::string_view icon);
 /// The red disc named "CloseButton".
 Node CloseButton();
+/// The same disc, in the one place that every screen has it: across from the title, centred on
+/// the top edge of a frame that lies `top` units below the top of its parent.
+Node CloseButton(Action onClose, double top = 0);
 Node HandleSlider(std::string name, float lowest, float highest, Color color = theme::kBrass);
 /// A slider from 0 to 1 that only shows its value.
 Node ProgressBar(std::string name, Color color = theme::kCanDo);
@@ -73,8 +76,9 @@ Node Raised(Node node, const theme::Finish& finish);
 
 /// A framed screen between the top bar and the menu bar, with "Title" and "CloseButton".
 Node Screen(std::string name, std::string title, Action onClose, const Nodes& children);
-/// A frame named "Frame" in the middle of the whole view, as tall as its content. Without
-/// `onClose` it has no close control, and without a title no title plate.
+/// A frame named "Frame" over the whole view, as tall as its content. Without `onClose` it has
+/// no close control and lies in the middle; with one, its top edge lies where a screen's does.
+/// Without a title it has no title plate.
 Node Dialog(std::string name, std::string title, Action onClose, const Nodes& children);
 /// A dialog whose frame lies exactly on that of the screen below it.
 Node FullDialog(std::string name, std::string title, Action onClose, const Nodes& children);

@@ -53,5 +53,8 @@ inline constexpr double kRound = 1000;
 /// The two bars stay in view, and in reach, while a screen is open.
 inline constexpr double kTopBarHeight = 230;
 inline constexpr double kMenuBarHeight = 230;
+inline constexpr double kTitlePlateHeight = 132;
+/// Where the top edge of a screen's frame lies, with its title plate and close control on it.
+inline constexpr double kFrameTop = kTopBarHeight + kTitlePlateHeight / 2 + 28;
 
 }  // namespace rv::theme

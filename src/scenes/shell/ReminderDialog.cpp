@@ -8,14 +8,13 @@ using namespace theme;
 
 namespace {
 
-constexpr double kEmblem = 168;
+constexpr double kEmblem = 132;
 
 Node Emblem(ReminderManager& reminder) {
-  return Stack({Icon("info", 108).Tint(kInk).Bind(reminder.emblem)})
+  return Stack({Icon("info", 84).Tint(kInk).Bind(reminder.emblem)})
       .Size(kEmblem)
       .Ground(kBrassFinish.top, kBrassFinish.bottom, kRound)
-      .Edge(kBrassEdge, 6)
-      .Floating(0.5, 0, {0, -kEmblem / 2});
+      .Edge(kBrassEdge, 6);
 }
 
 }  // namespace
@@ -23,23 +22,27 @@ Node Emblem(ReminderManager& reminder) {
 Node ReminderDialog(Object& manager) {
   ReminderManager& reminder = *manager.Get<ReminderManager>();
   const Node message = Text("ReminderText").TextSize(52).Wrapped();
-  const Node dialog = Dialog("ReminderPopup", "", nullptr,
-                             {
-                                 Stack({Node().Height(0).Bind(reminder.heightKeeper),
-                                        message.Bind(reminder.ReminderMessageText)})
-                                     .Height(Fit())
-                                     .Margin({24, kEmblem / 2, 24, 24}),
-                                 Row({
-                                     SteelButton("ReminderCloseButton", "Close")
-                                         .Bind(reminder.CloseBtn)
-                                         .Bind(reminder.CloseBtnText),
-                                     BrassButton("ReminderMainButton", "")
-                                         .Bind(reminder.MainActionBtn)
-                                         .Bind(reminder.MainActionBtnText),
-                                 }),
-                                 Emblem(reminder),
-                             });
+  // The disc does what the dialog's own close button does.
+  const auto close = [&reminder] { reminder.CloseBtn->onClick.Raise(); };
+  const Node dialog =
+      Dialog("ReminderPopup", "Notice", close,
+             {
+                 Row({Emblem(reminder), Stack({Node().Height(0).Bind(reminder.heightKeeper),
+                                               message.Bind(reminder.ReminderMessageText)})
+                                            .Height(Fit())})
+                     .Gap(32)
+                     .Padding({24, 24, 24, 24}),
+                 Row({
+                     SteelButton("ReminderCloseButton", "Close")
+                         .Bind(reminder.CloseBtn)
+                         .Bind(reminder.CloseBtnText),
+                     BrassButton("ReminderMainButton", "")
+                         .Bind(reminder.MainActionBtn)
+                         .Bind(reminder.MainActionBtnText),
+                 }),
+             });
   reminder.ReminderTransform = dialog->Find("Frame");
+  reminder.title = dialog->Find<Label>("Frame/Title");
   return dialog.Bind(reminder.ReminderPopup);
 }
 
