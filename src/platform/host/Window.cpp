@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <map>
 #include <random>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 #include "platform/base/Log.h"
@@ -20,18 +23,31 @@ using Steady = std::chrono::steady_clock;
 
 class WindowSurface : public Surface {
  public:
-  explicit WindowSurface(SDL_Renderer* renderer) : renderer_(renderer) {}
+  /// `software` says that the renderer draws with the processor, which copies quads of one colour
+  /// far faster than it fills triangles, and pixels of the window's own layout fastest.
+  WindowSurface(SDL_Renderer* renderer, bool software)
+      : renderer_(renderer),
+        format_(software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32),
+        software_(software) {}
 
   void CreateTexture(int texture, int width, int height) override {
-    SDL_Texture* made = textures_[texture] = SDL_CreateTexture(
-        renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* made = textures_[texture] =
+        SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, width, height);
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
   }
 
   void Upload(int texture, int x, int y, const Bitmap& bitmap) override {
     const SDL_Rect area{x, y, bitmap.width, bitmap.height};
-    SDL_UpdateTexture(textures_[texture], &area, bitmap.pixels.data(), bitmap.width * 4);
+    const void* pixels = bitmap.pixels.data();
+    std::vector<Pixel> converted;
+    if (format_ != SDL_PIXELFORMAT_RGBA32) {
+      converted.resize(bitmap.pixels.size());
+      SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, pixels,
+                        bitmap.width * 4, format_, converted.data(), bitmap.width * 4);
+      pixels = converted.data();
+    }
+    SDL_UpdateTexture(textures_[texture], &area, pixels, bitmap.width * 4);
   }
 
   void DestroyTexture(int texture) override {
@@ -45,23 +61,100 @@ class WindowSurface : public Surface {
   }
 
   void Draw(int texture, const Rect& clip, std::span<const Quad> quads) override {
+    const SDL_Rect area{Saturate(clip.x), Saturate(clip.y), Saturate(clip.w), Saturate(clip.h)};
+    if (SDL_RectEmpty(&area)) return;
+    SDL_RenderSetClipRect(renderer_, &area);
+    if (!software_) return Geometry(texture, quads);
+    quads = InBands(quads);
+    while (!quads.empty()) {
+      const auto fill = std::ranges::find_if(quads, &WindowSurface::IsFill);
+      Geometry(texture, {quads.begin(), fill});
+      if (fill == quads.end()) return;
+      Fill(*fill);
+      quads = {fill + 1, quads.end()};
+    }
+  }
+
+ private:
+  void Geometry(int texture, std::span<const Quad> quads) {
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+    if (quads.empty()) return;
     const int count = static_cast<int>(quads.size());
     for (int first = static_cast<int>(indices_.size()) / 6 * 4; first < count * 4; first += 4) {
       indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
-    const SDL_Rect area{Saturate(clip.x), Saturate(clip.y), Saturate(clip.w), Saturate(clip.h)};
-    if (SDL_RectEmpty(&area)) return;
-    SDL_RenderSetClipRect(renderer_, &area);
     SDL_RenderGeometry(renderer_, textures_[texture],
                        reinterpret_cast<const SDL_Vertex*>(quads.data()), count * 4,
                        indices_.data(), count * 6);
   }
 
- private:
+  static bool Upright(const Quad& quad) {
+    return quad[0].y == quad[1].y && quad[3].y == quad[2].y && quad[0].x == quad[3].x &&
+           quad[1].x == quad[2].x;
+  }
+
+  /// The painter fills an area by stretching one white texel over it; the processor fills it
+  /// fastest as a rectangle of the quad's colour, and fastest of all where that is opaque.
+  static bool IsFill(const Quad& quad) {
+    return Upright(quad) && quad[0].color == quad[3].color &&
+           std::ranges::all_of(quad, [&](const Vertex& corner) {
+             return corner.u == quad[0].u && corner.v == quad[0].v;
+           });
+  }
+
+  void Fill(const Quad& quad) {
+    const Pixel& color = quad[0].color;
+    SDL_SetRenderDrawBlendMode(renderer_,
+                               color[3] == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color[0], color[1], color[2], color[3]);
+    const auto [left, right] = std::minmax(quad[0].x, quad[1].x);
+    const auto [top, bottom] = std::minmax(quad[0].y, quad[3].y);
+    const SDL_FRect area{left, top, right - left, bottom - top};
+    SDL_RenderFillRectF(renderer_, &area);
+  }
+
+  /// An upright quad that shades from top to bottom becomes one quad of one colour per row of
+  /// pixels, each with the colour at the row's centre, as a triangle would be shaded there.
+  std::span<const Quad> InBands(std::span<const Quad> quads) {
+    bands_.clear();
+    for (const Quad& quad : quads) {
+      if (!Upright(quad) || quad[0].color == quad[3].color || quad[3].y <= quad[0].y) {
+        bands_.push_back(quad);
+        continue;
+      }
+      const float top = quad[0].y;
+      const float height = quad[3].y - top;
+      for (float row = std::round(top); row < std::round(quad[3].y); ++row) {
+        const float upper = std::max(0.0f, (row - top) / height);
+        const float lower = std::min(1.0f, (row + 1 - top) / height);
+        const Pixel shade = Mix(quad[0].color, quad[3].color, (row + 0.5f - top) / height);
+        const auto at = [&](const Vertex& from, const Vertex& to, float share, float y) {
+          return Vertex{from.x, y, shade, from.u + (to.u - from.u) * share,
+                        from.v + (to.v - from.v) * share};
+        };
+        bands_.push_back({at(quad[0], quad[3], upper, row), at(quad[1], quad[2], upper, row),
+                          at(quad[1], quad[2], lower, row + 1),
+                          at(quad[0], quad[3], lower, row + 1)});
+      }
+    }
+    return bands_;
+  }
+
+  static Pixel Mix(Pixel from, Pixel to, float share) {
+    share = std::clamp(share, 0.0f, 1.0f);
+    Pixel mixed;
+    for (std::size_t i = 0; i < mixed.size(); ++i) {
+      mixed[i] = static_cast<std::uint8_t>(from[i] + (to[i] - from[i]) * share + 0.5f);
+    }
+    return mixed;
+  }
+
   SDL_Renderer* renderer_;
+  SDL_PixelFormatEnum format_;
+  bool software_;
   std::map<int, SDL_Texture*> textures_;
   std::vector<int> indices_;
+  std::vector<Quad> bands_;
 };
 
 View FittingSize() {
@@ -85,6 +178,39 @@ void StartVideo() {
   }
 }
 
+/// OpenGL that the processor draws costs far more than SDL's own drawing in software.
+bool DrawsInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!std::string_view(info.name).starts_with("opengl") || !SDL_GL_GetCurrentContext() || !get) {
+    return false;
+  }
+  constexpr unsigned kVendor = 0x1F00;
+  constexpr unsigned kRenderer = 0x1F01;
+  std::string names;
+  for (const unsigned name : {kVendor, kRenderer}) {
+    if (const unsigned char* text = get(name)) names += reinterpret_cast<const char*>(text);
+  }
+  return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "Software Rasterizer", "SWR"},
+                             [&](std::string_view soft) { return names.find(soft) != names.npos; });
+}
+
+SDL_Renderer* OpenRenderer(SDL_Window* window) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer || !DrawsInSoftware(renderer)) return renderer;
+  SDL_DestroyRenderer(renderer);
+  // The window's pixels go straight to the display, not through that OpenGL once more.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 /// The pause between frames where the display does not hold the loop back itself.
 Steady::duration ShortestFrame(SDL_Window* window) {
   SDL_DisplayMode mode{};
@@ -100,7 +226,7 @@ Window::Window(std::optional<View> size) {
   window_ =
       SDL_CreateWindow("Railvault", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, view.width,
                        view.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (window_) renderer_ = OpenRenderer(window_);
   if (!renderer_) throw std::runtime_error(Format("cannot open a window: {}", SDL_GetError()));
   SDL_SetWindowMinimumSize(window_, 90, 160);
 }
@@ -113,7 +239,7 @@ Window::~Window() {
 
 void Window::Equip(Host& host) {
   host.view = Pixels();
-  host.surface = std::make_shared<WindowSurface>(renderer_);
+  host.surface = std::make_shared<WindowSurface>(renderer_, IsSoftware(renderer_));
   host.sound = OpenSpeakers();
   host.random = std::make_shared<RandomSource>(std::random_device()());
   host.browser = [](const std::string& address) {
@@ -132,12 +258,15 @@ void Window::SetIcon(Engine& engine) {
 }
 
 void Window::Run(Engine& engine) {
-  constexpr auto kMinimisedFrame = std::chrono::milliseconds(100);
   SetIcon(engine);
   const Steady::duration shortest = ShortestFrame(window_);
+  auto touched = Steady::now();
   for (auto last = Steady::now(); !engine.HasQuit();) {
     // SDL reports the first finger as the mouse, and SIGINT and SIGTERM as a quit.
-    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      Handle(event, engine);
+      touched = Steady::now();
+    }
     const auto now = Steady::now();
     engine.host.view = Pixels();
     engine.Advance(std::chrono::duration<double>(now - std::exchange(last, now)).count());
@@ -145,7 +274,27 @@ void Window::Run(Engine& engine) {
       engine.Draw();
       SDL_RenderPresent(renderer_);
     }
-    std::this_thread::sleep_until(now + (minimised_ ? kMinimisedFrame : shortest));
+    std::this_thread::sleep_until(now + shortest);
+    Doze(now + FramePause(now - touched, shortest));
+  }
+}
+
+/// The display's rate while the player is at it; a steady, lower rate when nobody is, which
+/// keeps slow movement smooth at a fraction of the cost.
+Steady::duration Window::FramePause(Steady::duration sinceTouched,
+                                    Steady::duration shortest) const {
+  constexpr auto kMinimisedFrame = std::chrono::milliseconds(100);
+  constexpr auto kCalmFrame = std::chrono::microseconds(33'000);
+  constexpr auto kLively = std::chrono::seconds(1);
+  if (minimised_) return kMinimisedFrame;
+  return sinceTouched < kLively ? shortest : std::max(shortest, Steady::duration(kCalmFrame));
+}
+
+/// Until `until`, or sooner when an event comes in, so that a touch is answered at once.
+void Window::Doze(Steady::time_point until) {
+  for (auto now = Steady::now(); now < until; now = Steady::now()) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
+    if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left)) == 1) return;
   }
 }
 
