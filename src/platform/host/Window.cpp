@@ -2,67 +2,25 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <map>
 #include <random>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 #include "platform/base/Log.h"
 #include "platform/base/Maths.h"
 #include "platform/drawing/Rasters.h"
 #include "platform/host/Engine.h"
+#include "platform/host/WindowSurface.h"
 
 namespace rv {
 namespace {
 
 using Steady = std::chrono::steady_clock;
-
-class WindowSurface : public Surface {
- public:
-  explicit WindowSurface(SDL_Renderer* renderer) : renderer_(renderer) {}
-
-  void CreateTexture(int texture, int width, int height) override {
-    SDL_Texture* made = textures_[texture] = SDL_CreateTexture(
-        renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-  }
-
-  void Upload(int texture, int x, int y, const Bitmap& bitmap) override {
-    const SDL_Rect area{x, y, bitmap.width, bitmap.height};
-    SDL_UpdateTexture(textures_[texture], &area, bitmap.pixels.data(), bitmap.width * 4);
-  }
-
-  void DestroyTexture(int texture) override {
-    SDL_DestroyTexture(textures_.extract(texture).mapped());
-  }
-
-  void Clear(int, int, Pixel ground) override {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, ground[0], ground[1], ground[2], ground[3]);
-    SDL_RenderClear(renderer_);
-  }
-
-  void Draw(int texture, const Rect& clip, std::span<const Quad> quads) override {
-    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
-    const int count = static_cast<int>(quads.size());
-    for (int first = static_cast<int>(indices_.size()) / 6 * 4; first < count * 4; first += 4) {
-      indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-    }
-    const SDL_Rect area{Saturate(clip.x), Saturate(clip.y), Saturate(clip.w), Saturate(clip.h)};
-    if (SDL_RectEmpty(&area)) return;
-    SDL_RenderSetClipRect(renderer_, &area);
-    SDL_RenderGeometry(renderer_, textures_[texture],
-                       reinterpret_cast<const SDL_Vertex*>(quads.data()), count * 4,
-                       indices_.data(), count * 6);
-  }
-
- private:
-  SDL_Renderer* renderer_;
-  std::map<int, SDL_Texture*> textures_;
-  std::vector<int> indices_;
-};
 
 View FittingSize() {
   SDL_Rect display{0, 0, 1920, 1080};
@@ -85,6 +43,39 @@ void StartVideo() {
   }
 }
 
+/// OpenGL that the processor draws costs far more than SDL's own drawing in software.
+bool DrawsInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!std::string_view(info.name).starts_with("opengl") || !SDL_GL_GetCurrentContext() || !get) {
+    return false;
+  }
+  constexpr unsigned kVendor = 0x1F00;
+  constexpr unsigned kRenderer = 0x1F01;
+  std::string names;
+  for (const unsigned name : {kVendor, kRenderer}) {
+    if (const unsigned char* text = get(name)) names += reinterpret_cast<const char*>(text);
+  }
+  return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "Software Rasterizer", "SWR"},
+                             [&](std::string_view soft) { return names.find(soft) != names.npos; });
+}
+
+SDL_Renderer* OpenRenderer(SDL_Window* window) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer || !DrawsInSoftware(renderer)) return renderer;
+  SDL_DestroyRenderer(renderer);
+  // The window's pixels go straight to the display, not through that OpenGL once more.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 /// The pause between frames where the display does not hold the loop back itself.
 Steady::duration ShortestFrame(SDL_Window* window) {
   SDL_DisplayMode mode{};
@@ -100,7 +91,7 @@ Window::Window(std::optional<View> size) {
   window_ =
       SDL_CreateWindow("Railvault", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, view.width,
                        view.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (window_) renderer_ = OpenRenderer(window_);
   if (!renderer_) throw std::runtime_error(Format("cannot open a window: {}", SDL_GetError()));
   SDL_SetWindowMinimumSize(window_, 90, 160);
 }
@@ -113,7 +104,7 @@ Window::~Window() {
 
 void Window::Equip(Host& host) {
   host.view = Pixels();
-  host.surface = std::make_shared<WindowSurface>(renderer_);
+  host.surface = std::make_shared<WindowSurface>(renderer_, IsSoftware(renderer_));
   host.sound = OpenSpeakers();
   host.random = std::make_shared<RandomSource>(std::random_device()());
   host.browser = [](const std::string& address) {
@@ -132,12 +123,15 @@ void Window::SetIcon(Engine& engine) {
 }
 
 void Window::Run(Engine& engine) {
-  constexpr auto kMinimisedFrame = std::chrono::milliseconds(100);
   SetIcon(engine);
   const Steady::duration shortest = ShortestFrame(window_);
+  auto touched = Steady::now();
   for (auto last = Steady::now(); !engine.HasQuit();) {
     // SDL reports the first finger as the mouse, and SIGINT and SIGTERM as a quit.
-    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      Handle(event, engine);
+      touched = Steady::now();
+    }
     const auto now = Steady::now();
     engine.host.view = Pixels();
     engine.Advance(std::chrono::duration<double>(now - std::exchange(last, now)).count());
@@ -145,7 +139,27 @@ void Window::Run(Engine& engine) {
       engine.Draw();
       SDL_RenderPresent(renderer_);
     }
-    std::this_thread::sleep_until(now + (minimised_ ? kMinimisedFrame : shortest));
+    std::this_thread::sleep_until(now + shortest);
+    Doze(now + FramePause(now - touched, shortest));
+  }
+}
+
+/// The display's rate while the player is at it; a steady, lower rate when nobody is, which
+/// keeps slow movement smooth at a fraction of the cost.
+Steady::duration Window::FramePause(Steady::duration sinceTouched,
+                                    Steady::duration shortest) const {
+  constexpr auto kMinimisedFrame = std::chrono::milliseconds(100);
+  constexpr auto kCalmFrame = std::chrono::microseconds(33'000);
+  constexpr auto kLively = std::chrono::seconds(1);
+  if (minimised_) return kMinimisedFrame;
+  return sinceTouched < kLively ? shortest : std::max(shortest, Steady::duration(kCalmFrame));
+}
+
+/// Until `until`, or sooner when an event comes in, so that a touch is answered at once.
+void Window::Doze(Steady::time_point until) {
+  for (auto now = Steady::now(); now < until; now = Steady::now()) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
+    if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left)) == 1) return;
   }
 }
 

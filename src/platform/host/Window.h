@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -30,6 +31,10 @@ class Window {
   void SetIcon(Engine& engine);
   void Handle(const SDL_Event& event, Engine& engine);
   void SetMinimised(bool minimised, Engine& engine);
+  std::chrono::steady_clock::duration FramePause(
+      std::chrono::steady_clock::duration sinceTouched,
+      std::chrono::steady_clock::duration shortest) const;
+  static void Doze(std::chrono::steady_clock::time_point until);
   View Pixels() const;
   Vec2 ToPixels(int x, int y) const;
 

@@ -1,0 +1,111 @@
+// The window's drawing in software takes short cuts: a fill becomes a rectangle, a shaded quad
+// one band per row, and textures take the window's pixel layout. The pictures must not change.
+
+#include <gmock/gmock.h>
+
+#include "platform/drawing/ImageSurface.h"
+#include "platform/host/WindowSurface.h"
+
+namespace rv {
+namespace {
+
+constexpr int kSide = 40;
+
+Quad Upright(const Rect& area, Pixel top, Pixel bottom, const Rect& source) {
+  const auto corner = [&](double across, double down, Pixel color) {
+    return Vertex{static_cast<float>(area.x + area.w * across),
+                  static_cast<float>(area.y + area.h * down), color,
+                  static_cast<float>(source.x + source.w * across),
+                  static_cast<float>(source.y + source.h * down)};
+  };
+  return {corner(0, 0, top), corner(1, 0, top), corner(1, 1, bottom), corner(0, 1, bottom)};
+}
+
+class WindowSurfaceTest : public testing::Test {
+ protected:
+  WindowSurfaceTest() {
+    SDL_Init(0);
+    frame_ = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGB888);
+    renderer_ = SDL_CreateSoftwareRenderer(frame_);
+    window_ = std::make_unique<WindowSurface>(renderer_, true);
+    // A white corner to fill with, beside a half-transparent picture in three colours.
+    Bitmap texture(8, 8, {255, 255, 255, 255});
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 4; x < 8; ++x)
+        texture.At(x, y) = {200, 40, 10, y < 4 ? std::uint8_t{128} : std::uint8_t{255}};
+    }
+    texture.At(6, 6) = {10, 30, 250, 255};
+    for (Surface* surface : Surfaces()) {
+      surface->Clear(kSide, kSide, {20, 20, 20, 255});
+      surface->CreateTexture(1, 8, 8);
+      surface->Upload(1, 0, 0, texture);
+    }
+  }
+  ~WindowSurfaceTest() override {
+    window_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(frame_);
+  }
+
+  std::vector<Surface*> Surfaces() { return {window_.get(), &image_}; }
+
+  void Draw(const Rect& clip, const std::vector<Quad>& quads) {
+    for (Surface* surface : Surfaces()) surface->Draw(1, clip, quads);
+  }
+
+  /// The largest difference of a channel between the window and the reference.
+  int LargestDifference() {
+    SDL_RenderFlush(renderer_);
+    int largest = 0;
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        Uint8 r = 0, g = 0, b = 0;
+        const auto* row = static_cast<const Uint8*>(frame_->pixels) + y * frame_->pitch;
+        SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[x], frame_->format, &r, &g, &b);
+        const Pixel want = image_.Frame().At(x, y);
+        for (const auto& [got, wanted] : {std::pair{r, want[0]}, {g, want[1]}, {b, want[2]}}) {
+          largest = std::max(largest, std::abs(got - wanted));
+        }
+      }
+    }
+    return largest;
+  }
+
+  SDL_Surface* frame_;
+  SDL_Renderer* renderer_;
+  std::unique_ptr<WindowSurface> window_;
+  ImageSurface image_;
+};
+
+TEST_F(WindowSurfaceTest, ShowsWhatTheReferenceShows) {
+  const Rect all{0, 0, kSide, kSide};
+  const Rect white{1.0 / 16, 1.0 / 16, 0, 0};
+  const Rect picture{0.5, 0, 0.5, 1};
+  const struct {
+    const char* what;
+    Rect clip;
+    std::vector<Quad> quads;
+  } cases[]{
+      {"an opaque fill",
+       all,
+       {Upright({3, 4, 20, 10}, {90, 160, 30, 255}, {90, 160, 30, 255}, white)}},
+      {"a see-through fill, clipped",
+       {5, 5, 20, 20},
+       {Upright({0, 0, 30, 30}, {250, 250, 0, 100}, {250, 250, 0, 100}, white)}},
+      {"a shaded fill", all, {Upright({2, 3, 30, 33}, {255, 0, 0, 255}, {0, 0, 255, 120}, white)}},
+      {"a picture",
+       all,
+       {Upright({8, 8, 4, 8}, {255, 255, 255, 255}, {255, 255, 255, 255}, picture)}},
+      {"a tinted, shaded picture beside a fill",
+       all,
+       {Upright({0, 0, 12, 12}, {0, 0, 0, 255}, {0, 0, 0, 255}, white),
+        Upright({16, 4, 4, 8}, {255, 255, 255, 255}, {100, 200, 255, 255}, picture)}},
+  };
+  for (const auto& [what, clip, quads] : cases) {
+    Draw(clip, quads);
+    EXPECT_LE(LargestDifference(), 4) << what;
+  }
+}
+
+}  // namespace
+}  // namespace rv
