@@ -4,6 +4,7 @@
 #include "core/store.h"
 #include "fleet/FleetManager.h"
 #include "journey/CalculationScript.h"
+#include "journey/TimeAway.h"
 #include "persistence/LoadPlayerDataPrefs.h"
 #include "persistence/SaveManager.h"
 #include "platform/base/Log.h"
@@ -23,14 +24,16 @@ float SavedTravelLeft() {
 void store::CalculateIdleProfit(float SecondsIdle, float LastTimerValue) {
   const float away = SecondsIdle - 1;
   if (away <= 0 || !StartTimer || ProcessorStopped || !SaveManager::LoadedData) return;
+  const TimeAway& account = TimeAway::OfSnapshot();
   const float cycleLeft = storeTimer - LastTimerValue;
-  if (away > SavedTravelLeft()) Log::Info(" Time was : {}", SavedTravelLeft());
+  if (account.Arrived(away)) Log::Info(" Time was : {}", SavedTravelLeft());
   if (away <= cycleLeft) {
     currentTimer = LastTimerValue + away;
     return;
   }
-  const float counted = std::min(away, SavedTravelLeft());
-  const double amount = managerUnlocked ? ManagedIdleProfit(counted) : CalculateStoreProfit();
+  const auto counted = static_cast<float>(account.ProducingSeconds(away));
+  const double amount =
+      managerUnlocked ? ManagedIdleProfit(account.NotchSeconds(away)) : CalculateStoreProfit();
   // A cycle that was saved exactly at its end leaves nothing to divide by.
   const float remainder = cycleLeft == 0 ? 0 : std::fmod(counted, cycleLeft);
   currentTimer = managerUnlocked ? LastTimerValue + remainder : 0;
@@ -39,12 +42,13 @@ void store::CalculateIdleProfit(float SecondsIdle, float LastTimerValue) {
   gamemanager::CustomLoad(amount);
 }
 
-/// The throttle and the CEO's deals are restored after the cars, so they are read from the save.
-double store::ManagedIdleProfit(float seconds) {
+/// The throttle's part is in the seconds; the CEO's deals are restored after the cars, so they are
+/// read from the save.
+double store::ManagedIdleProfit(double notchSeconds) {
   const SaveManager& saved = *SaveManager::LoadedData;
-  return CalculateStoreProfit() * saved.Multi * (1 + saved.CeoManager.CeoIncomeBonus) *
+  return CalculateStoreProfit() * (1 + saved.CeoManager.CeoIncomeBonus) *
          FleetManager::fleetRewardCardBonusNameList["Offline Reward Bonus"] *
-         (seconds / storeTimer);
+         (notchSeconds / storeTimer);
 }
 
 void store::CalculateOfflineCrafts() {
@@ -60,19 +64,18 @@ void store::SettleOfflineCrafts() {
   CalculateOfflineCraftsFix();
 }
 
-float store::OfflineCraftSeconds() const {
+double store::OfflineCraftSeconds() const {
   if (!SaveManager::LoadedData || SaveManager::LoadedData->TrainIsOnStation) return 0;
-  const CalculationScript& journey = *gamemanager::Calculations;
-  // A trip that ended during the absence reaches its station only at the first physics step.
-  const bool arrived = journey.TrainIsOnStation || journey.TrainTimeRemaining() <= 0;
-  return arrived ? SavedTravelLeft() : secondsAway_;
+  return TimeAway::OfSnapshot().NotchSeconds(secondsAway_);
 }
 
 void store::CalculateOfflineCraftsFix() {
-  const float seconds = OfflineCraftSeconds();
+  const double seconds = OfflineCraftSeconds();
   if (seconds <= 0) return;
   CalculateStoreProfit();
-  const double goods = _remainingPercentageProfit * seconds / UnitPrice() / storeTimer;
+  // The seconds already count the notch of each; the share is taken at the notch of now.
+  const double goodsAtFirstNotch = _remainingPercentageProfit / gamemanager::Calculations->Multi();
+  const double goods = goodsAtFirstNotch * seconds / UnitPrice() / storeTimer;
   SetItemsCrafted(ItemsCrafted() + goods);
   gamemanager::AddRewardStocks(goods);
   gamemanager::AddPoolCrafts(ToLower(FinalProductName), goods);

@@ -147,8 +147,9 @@ class store : public Component {
   double UnitPrice() const;
   void PayForLevels();
   void OpenLimitReminder() const;
-  double ManagedIdleProfit(float seconds);
-  float OfflineCraftSeconds() const;
+  double ManagedIdleProfit(double notchSeconds);
+  /// Seconds of production while away, each counted at its notch.
+  double OfflineCraftSeconds() const;
 
   double _itemsCrafted = 0;
   float secondsAway_ = 0;

@@ -164,6 +164,8 @@ class CalculationScript : public Component {
   void getMultiplyer(float value);
   /// Takes the notch of that slider value, and returns the notch.
   float SetMultiplier(float value);
+  /// The notch of a slider value: 1 to 8, or 0 off the scale.
+  static int NotchAt(float throttle);
   /// The speed that the camera eases towards.
   float GetImprovedSpeed();
   /// Degrees.

@@ -85,6 +85,8 @@ void CalculationScript::SetMulti(float value) {
   SetTrainSpeedMultiplier(Saturate(std::floor(value * 0.5f)));
 }
 
+int CalculationScript::NotchAt(float throttle) { return NotchOf(throttle); }
+
 float CalculationScript::SetMultiplier(float value) {
   if (const int notch = NotchOf(value)) SetMulti(static_cast<float>(notch));
   return Multi();

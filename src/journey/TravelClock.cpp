@@ -4,6 +4,7 @@
 #include "journey/AnalogueConverter.h"
 #include "journey/CalculationScript.h"
 #include "journey/StationScript.h"
+#include "journey/TimeAway.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/sound/Audio.h"
@@ -159,25 +160,22 @@ void CalculationScript::AddUpDistance() {
 
 void CalculationScript::ReduceIdleEnergySpend(float value) {
   if (Energy() <= 0 || Multi() <= 1) return;
-  const float left = TrainTimeRemaining();
-  if (left < value) {
-    SetEnergy(Energy() - Multi() * (std::max(left - kArrivalLength, 0.0f) * DecreasingRate));
+  const TimeAway& away = TimeAway::OfSnapshot();
+  SetEnergy(Energy() - static_cast<float>(away.EnergyBurnt(value)));
+  if (away.Arrived(value)) {
     SetMulti(1);
-  } else if (TimeRemaining >= value) {
-    SetEnergy(Energy() - DecreasingRate * fps * value);
-  } else {
-    SetEnergy(Energy() - DecreasingRate * fps * TimeRemaining);
+  } else if (away.TankRanDry(value)) {
     Log::Error("X is : {} TimeRemaining is: {} Decreasing Rate: {} TrainTimeRemaining: {}", value,
-               TimeRemaining, DecreasingRate, left);
+               TimeRemaining, DecreasingRate, TrainTimeRemaining());
   }
 }
 
 void CalculationScript::ReduceIdleTrainTime(float value) {
   double& left = trainTimeRemaining_;
   if (left > 0) {
-    const bool endedMeanwhile = left < value;
-    if (ClockRuns()) left = std::max(0.0, left - double{value} * TrainSpeedMultiplier());
-    if (!endedMeanwhile && left > 1 && left < kArrivalLength) left = kArrivalLength;
+    const TimeAway& away = TimeAway::OfSnapshot();
+    if (ClockRuns()) left = away.TravelLeft(value);
+    if (!away.Arrived(value) && left > 1 && left < kArrivalLength) left = kArrivalLength;
     if (left < 33) {
       EnergyMultiplier->SetValue(kLowestThrottle);
       _CameraSpeed = controlledSpeed = 10.15f;

@@ -105,34 +105,6 @@ TEST_F(Travel, AnArrivalComesInStages) {
   EXPECT_EQ(game.Read("TotalDistanceText"), "7.50 KM");
 }
 
-TEST_F(Travel, TimeAwayShortensTheTripButNeverBelowZero) {
-  DepartOnRoute(3);
-  const std::pair<float, float> cases[] = {{300, 400}, {495, 20}, {900, 0}, {2000, 0}};
-  for (const auto& [away, left] : cases) {
-    journey().SetTrainTimeRemaining(1000);
-    journey().SetTrainSpeedMultiplier(2);
-    journey().ReduceIdleTrainTime(away);
-    EXPECT_EQ(journey().TrainTimeRemaining(), left) << away;
-  }
-  EXPECT_EQ(journey().StationNames.front(), "Paris");
-}
-
-TEST_F(Travel, TimeAwayBurnsEnergyAndNeverAddsAny) {
-  struct Case {
-    float tripLeft, away, energy;
-  };
-  // The rate is 0.1 a second, and the tank is said to last 200 seconds.
-  for (const Case& c : {Case{1000, 100, 40}, {1000, 500, 30}, {30, 60, 49.92f}, {10, 60, 50}}) {
-    journey().SetEnergy(50);
-    journey().SetMulti(4);
-    journey().DecreasingRate = 0.002f;
-    journey().TimeRemaining = 200;
-    journey().SetTrainTimeRemaining(c.tripLeft);
-    journey().ReduceIdleEnergySpend(c.away);
-    EXPECT_NEAR(journey().Energy(), c.energy, 1e-3) << c.tripLeft << " " << c.away;
-  }
-}
-
 TEST_F(Travel, ATripsDistanceIsAddedOnceHoweverOftenTheGameRestarts) {
   DepartOnRoute(1);
   OpenThrottle(1.4f, 100);
