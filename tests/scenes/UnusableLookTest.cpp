@@ -32,6 +32,12 @@ TEST(UnusableLook, EveryControlThatCannotActLooksIt) {
       {"fresh", "tap CompanyButton", "PreviousOfficeButton", false, false},
       {"fresh", "tap StationSelectorBtn", "PreviousStationButton", false, false},
       {"late", "tap CompanyButton\ntap SharesTab", "SellSharesButton", false, true},
+      // No energy for a station or a paid refresh, and no ticket for a trip.
+      {"fresh", "", "BuyStationButton", true, true},
+      {"fresh", "tap ContractsButton", "RefreshContractsButton", true, true},
+      {"fresh", "tap FleetButton\ntap FleetTrain_1/Hours2\ntap ConfirmTripButton",
+       "FleetTrain_1/StartTripButton", true, true},
+      {"late", "tap ContractsButton", "RefreshContractsButton", false, true},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(std::string(test.save) + ": " + test.control);
