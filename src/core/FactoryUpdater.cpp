@@ -132,7 +132,9 @@ void FactoryUpdater::ShowStatus() {
     const char* going = Factory->NotEnoughCrafts ? " Not Enough\nmaterials " : "Running";
     PauseBtnStateText->text = paused ? "Stopped" : going;
   }
-  PauseBtnBlinkingImage->SetColor(gamemanager::HexToColor(paused ? "6300005C" : "0063215C"));
+  // A factory short of materials does not run, so it must not stand on the green of one that does.
+  const char* plate = paused ? "6300005C" : Factory->NotEnoughCrafts ? "A0700A5C" : "0063215C";
+  PauseBtnBlinkingImage->SetColor(gamemanager::HexToColor(plate));
   PauseBtn->GetInChildren<Label>()->text = paused ? "Start" : "Stop";
   CycleText->text = gamemanager::Calculations->TrainIsOnStation
                         ? "No batch leaves at a station"

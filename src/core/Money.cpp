@@ -7,6 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Maths.h"
 #include "platform/base/Numbers.h"
+#include "platform/widgets/Controls.h"
 
 namespace rv {
 
@@ -33,8 +34,12 @@ void gamemanager::CustomLoad(double amt) {
 }
 
 void gamemanager::ShowAffordable(Object& offer, bool affordable) {
-  constexpr double kFaint = 0.4;
-  offer.pose.alpha = affordable ? 1 : kFaint;
+  if (const Ref<Control> button = offer.Get<Control>()) {
+    button->refusing = !affordable;
+    return;
+  }
+  const Ref<Faded> faded = offer.Get<Faded>();
+  (faded ? *faded : offer.Add<Faded>()).on = !affordable;
 }
 
 void gamemanager::CountShareholders() {

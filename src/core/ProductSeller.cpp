@@ -52,9 +52,10 @@ void ProductSeller::RepeatMode() {
   SetProductQuantity(gamemanager::StockOf(ProductName));
   ProductPrice = UnitPrice();
   perc = PercentageSelected / 100;
-  SelectedQuantityText->text =
-      PercentageSelected > 0 ? gamemanager::FormatNumber(SelectedValue()) : "$0.00";
-  SelectedQuantityText->color.a = PercentageSelected > 0 ? 1 : 0.45f;
+  // What the share sells for at this market, as the sale and its preview count it.
+  const double worth =
+      SelectedValue() * gamemanager::TradeBonus() * gamemanager::StationSellerMultiplier;
+  SelectedQuantityText->text = PercentageSelected > 0 ? gamemanager::FormatNumber(worth) : "$0.00";
   ProductQuantityText->text =
       gamemanager::FormatNumberForCrafts(productQuantity_ - productQuantity_ * perc);
   percentageSelectedText->text = FormatN(PercentageSelected, 0) + "%";

@@ -155,8 +155,8 @@ class gamemanager : public Component {
   /// The one way in which money is credited; a negative amount spends.
   static void CustomLoad(double amt);
   static bool CanBuy(double AmtToSpend) { return !(currentBalance < AmtToSpend); }
-  /// Draws an offer faint while it cannot be paid for. Its button stays pressable, so that a
-  /// refusal can still say what is lacking.
+  /// Gives an offer, or the button that is one, the look of a control that cannot be used while it
+  /// cannot be paid for. A button stays pressable, so that a refusal can still say what is lacking.
   static void ShowAffordable(Object& offer, bool affordable);
   static double GetCurrentBalance() { return currentBalance; }
   static std::string GetFormattedBalance() { return FormatNumber(currentBalance); }

@@ -79,6 +79,7 @@ void ReminderManager::OpenReminder(ReminderType reminderType, const std::string&
   MainActionBtn->SetActive(!IsNotice(reminderType));
   SetListeners(*CloseBtn, {closeAction, [this] { CloseReminderInstantly(); }});
   CloseBtnText->text = closeActionBtnText;
+  mainActionErases = false;
   emblem->Load(IsNotice(reminderType) ? "Icons/warning" : "Icons/info");
   Resize(reminderWidth, reminderHeight);
   ReminderPopup->SetActive(true);

@@ -45,6 +45,9 @@ class ReminderManager : public Component {
   /// CloseReminderInstantly, for a list of actions.
   static Action Closer();
 
+  /// The main action cannot be undone, so the close button is the one offered. Each
+  /// OpenReminder clears it.
+  bool mainActionErases = false;
   /// Covers the view.
   Ref<Object> ReminderPopup;
   /// The frame inside it.

@@ -158,11 +158,12 @@ TEST_F(CarPurchases, AManagerLevelTakesEnergyThatTheBankMustExceed) {
   EXPECT_EQ(journey.EnergyPoolStorage, 51);
   EXPECT_EQ(journey.EnergySpent, 50);
   // The button looks refused, until a share sale locks the manager again.
-  const Object& button = Locomotive().StoreUI->ManagerButton->Owner();
-  EXPECT_LT(button.pose.alpha, 1);
+  const Button& button = *Locomotive().StoreUI->ManagerButton;
+  EXPECT_TRUE(button.refusing);
+  EXPECT_TRUE(button.LooksUnusable());
   gamemanager::ProcessShareholders();
   game.Wait(0.5);
-  EXPECT_EQ(button.pose.alpha, 1);
+  EXPECT_FALSE(button.refusing);
 }
 
 }  // namespace

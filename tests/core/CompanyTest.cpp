@@ -80,7 +80,8 @@ TEST_F(CompanyTest, TheManagersAndUpgradesScreensOpenWithTheirPart) {
 TEST_F(CompanyTest, AnOfficeCostsByHowManyAreOwned) {
   hub::currentBalance = 1e7 - 1;
   Open();
-  game.Do("tap PreviousOfficeButton\ntap NextOfficeButton\ntap BuyOfficeBtn\nwait 4.8");
+  EXPECT_FALSE(game.finger().CanTap("PreviousOfficeButton"));
+  game.Do("tap NextOfficeButton\ntap BuyOfficeBtn\nwait 4.8");
   EXPECT_EQ(game.Read("OfficeNameText"), "Lisbon");
   EXPECT_TRUE(Sees("OfficeMoneyReminder"));
   EXPECT_EQ(hub::BoughtOfficesCount, 0);
@@ -101,8 +102,10 @@ TEST_F(CompanyTest, AllThirteenOfficesCanBeBoughtAndNoMore) {
   Open();
   for (int i = 0; i < 13; ++i) {
     ASSERT_THAT(game.Overflowing(), testing::IsEmpty());
-    game.Do("tap BuyOfficeBtn\ntap NextOfficeButton");
+    game.Do("tap BuyOfficeBtn\nwait 0.1");
+    if (i < 12) game.Do("tap NextOfficeButton\nwait 0.1");
   }
+  EXPECT_FALSE(game.finger().CanTap("NextOfficeButton"));
   const double left = hub::currentBalance;
   hub::BuyOffice();
   EXPECT_EQ(hub::currentBalance, left);

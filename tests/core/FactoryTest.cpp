@@ -7,6 +7,7 @@
 #include "core/store.h"
 #include "journey/CalculationScript.h"
 #include "platform/base/Strings.h"
+#include "platform/widgets/Image.h"
 #include "support/TestGame.h"
 
 namespace rv {
@@ -77,6 +78,23 @@ TEST_F(FactoryTest, ACycleMakesAFullOrAShortBatchAndPays) {
     EXPECT_EQ(gamemanager::currentBalance, each.paid);
     First().PauseOrResumeFactory();
   }
+}
+
+TEST_F(FactoryTest, TheStatusStandsOnGreenOnlyWhileTheFactoryRuns) {
+  const Plate& plate = *gamemanager::factoryUpdaterObj->PauseBtnBlinkingImage;
+  Depart();
+  Open(First());
+  EXPECT_EQ(game.Read("FactoryState"), "Stopped");
+  const Color stopped = plate.top;
+  Start(100, 100);
+  game.Wait(2.5);
+  EXPECT_EQ(game.Read("FactoryState"), "Running");
+  const Color running = plate.top;
+  Stock("oil") = 0;
+  game.Wait(2.5);
+  EXPECT_THAT(game.Read("FactoryState"), testing::HasSubstr("Not Enough"));
+  EXPECT_NE(plate.top, running);
+  EXPECT_NE(plate.top, stopped);
 }
 
 TEST_F(FactoryTest, ALongStopYieldsOneBatchAndAPauseNone) {

@@ -45,8 +45,12 @@ TEST_F(TradeTest, ASalePaysThePreviewedSumAndClearsTheChoice) {
   Open();
   Offer("steel", 0);
   EXPECT_FALSE(game.finger().CanTap("SellButton"));
+  // A tile with no share chosen shows no price rather than a price of nothing.
+  EXPECT_FALSE(game.finger().Sees("Seller_steel/TileValue"));
+  EXPECT_FALSE(game.finger().Sees("Seller_wood/TileValue"));
   Offer("steel", 50);
-  EXPECT_EQ(game.Read("Seller_steel/TileValue"), "$500K");
+  // One sale has one price: on its tile, in the preview and on the button.
+  EXPECT_EQ(game.Read("Seller_steel/TileValue"), "$900K");
   EXPECT_EQ(game.Read("Seller_steel/TileStock"), "20");
   EXPECT_EQ(game.Read("SaleValue"), "$900K");
   EXPECT_EQ(game.Read("SellerProfit"), "$900K");

@@ -40,6 +40,10 @@ TEST_F(Tally, AddsThreeFiguresAndAppliesFourMultipliers) {
   game.Wait(4.7);
   EXPECT_FALSE(game.finger().Sees("CollectButtonText"));
   game.Wait(0.3);
+  // The counts have gone into the money, and no row ends on a count of nothing.
+  for (const char* count : {"DistanceCount", "LevelsCount", "GoodsCount"}) {
+    EXPECT_FALSE(game.finger().Sees(count)) << count;
+  }
   EXPECT_EQ(game.Read("LevelsMoney"), "$87.50K");
   EXPECT_EQ(game.Read("SharesMultiplier"), "X 2");
   EXPECT_NEAR(Collect(), kParisTotal * 2, 3);

@@ -30,14 +30,19 @@ TEST_F(Travel, TheSelectorShowsEachRouteAndDoesNotWrap) {
       {"Budapest", "18H", "1.6K", "2"}, {"Rome", "1D", "2.2K", "1.5"},
       {"Kiev", "2D", "4.3K", "1.25"},   {"Moscow", "4D", "8.6K", "1"},
   };
-  game.Do("wait 1\ntap StationSelectorBtn\ntap PreviousStationButton");
+  game.Do("wait 1\ntap StationSelectorBtn\nwait 0.1");
+  // An arrow that has no further route cannot be pressed, and the steps stop at the ends.
+  EXPECT_FALSE(game.finger().CanTap("PreviousStationButton"));
+  journey().CheckPreviousStation();
   for (const auto& [city, duration, km, bonus] : routes) {
     EXPECT_EQ(game.Read("StationNameText"), city);
     EXPECT_EQ(game.Read("DurationText"), std::string("Duration: ") + duration);
     EXPECT_EQ(game.Read("DistanceText"), std::string(km) + " KM");
     EXPECT_EQ(game.Read("ArrivalBonusText"), std::string("Arrival bonus: X ") + bonus);
-    game.Tap("NextStationButton");
+    if (std::string(city) != "Moscow") game.Do("tap NextStationButton\nwait 0.1");
   }
+  EXPECT_FALSE(game.finger().CanTap("NextStationButton"));
+  journey().CheckNextStation();
   EXPECT_EQ(game.Read("StationNameText"), "Moscow");
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "support/Saves.h"
 #include "support/TestGame.h"
 
 namespace rv {
@@ -42,17 +43,30 @@ void ExpectLegible(TestGame& game) {
   }
 }
 
+/// A control looks unusable exactly when it cannot act: when it is not interactable, or when a
+/// press would only say why not. Controls that the game colours itself tell nothing.
+void ExpectHonestLooks(TestGame& game) {
+  const Json dump = Json::parse(game.Answer("dump"));
+  for (const Json& control : dump["controls"]) {
+    if (!control.contains("faded")) continue;
+    const bool cannotAct = !control["interactable"] || control["refusing"];
+    EXPECT_EQ(control["faded"], cannotAct) << control["path"];
+  }
+}
+
 void Walk(const std::string& save, const std::vector<Taps>& ways) {
   for (const Taps& way : ways) {
     TestGame game;
     game.LaunchFrom(save);
     game.Wait(1);
     ExpectLegible(game);
+    ExpectHonestLooks(game);
     for (const std::string& target : way) {
       SCOPED_TRACE(way.front() + " ... " + target);
       game.Tap(target);
       game.Wait(1.5);
       ExpectLegible(game);
+      ExpectHonestLooks(game);
     }
   }
 }

@@ -86,6 +86,12 @@ void TestGame::Do(const std::string& script) {
   }
 }
 
+std::string TestGame::Answer(const std::string& command) {
+  const Driver::Answer answer = driver_->Execute(command);
+  if (!answer.ok) throw std::runtime_error(Format("{}: {}", command, answer.text));
+  return answer.text;
+}
+
 std::vector<std::string> TestGame::Overflowing() {
   std::vector<std::string> paths;
   for (const Seen<Label>& seen : finger().Labels()) {

@@ -42,6 +42,8 @@ class TestGame {
 
   /// Runs driver commands, one a line, and throws at the first that fails.
   void Do(const std::string& script);
+  /// The driver's answer to one command that succeeds: a line of JSON.
+  std::string Answer(const std::string& command);
   void Wait(double seconds) { finger().Wait(seconds); }
   void Tap(const std::string& target) { finger().Tap(target); }
   std::string Read(const std::string& target) { return finger().Read(target); }

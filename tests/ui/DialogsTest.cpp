@@ -2,7 +2,9 @@
 
 #include "core/gamemanager.h"
 #include "platform/base/Strings.h"
+#include "platform/widgets/Image.h"
 #include "scenes/Game.h"
+#include "scenes/kit/Theme.h"
 #include "support/TestGame.h"
 #include "ui/HelpPanel.h"
 #include "ui/ReminderManager.h"
@@ -114,6 +116,18 @@ TEST_F(DialogsTest, ResetAsksFirst) {
   game.Do("tap ResetButton\ntap ReminderMainButton");
   EXPECT_EQ(gamemanager::currentBalance, gamemanager::startingBalance);
   EXPECT_TRUE(game.finger().CanTap("StationSelectorBtn"));
+}
+
+TEST_F(DialogsTest, AResetIsNotTheButtonOffered) {
+  const auto top = [](const Button& button) { return button.Owner().Get<Plate>()->top; };
+  game.Do("tap MenuButton\ntap ResetButton\nwait 0.1");
+  EXPECT_EQ(top(*reminder().CloseBtn), theme::kBrassFinish.top);
+  EXPECT_EQ(top(*reminder().MainActionBtn), theme::kRedFinish.top);
+  game.Do("tap ReminderCloseButton");
+  reminder().OpenReminder(ReminderType::buyStation, "Buy?", "Yes", "No", 600, 300, {});
+  game.Wait(0.1);
+  EXPECT_EQ(top(*reminder().CloseBtn), theme::kSteelFinish.top);
+  EXPECT_EQ(top(*reminder().MainActionBtn), theme::kBrassFinish.top);
 }
 
 TEST_F(DialogsTest, SignInOpensEvenOverAnotherScreen) {

@@ -62,13 +62,20 @@ Json Dump(Engine& engine, const Finger& finger) {
   }
   Json controls = Json::array();
   for (const Seen<Control>& seen : finger.Controls()) {
-    const Label* label = seen.widget->Owner().GetInChildren<Label>();
-    controls.push_back({{"path", seen.path},
-                        {"kind", seen.widget->Kind()},
-                        {"text", label ? label->PlainText() : ""},
-                        {"rect", ToJson(seen.rect)},
-                        {"interactable", seen.widget->Usable()},
-                        {"reachable", seen.spot.has_value()}});
+    const Control& control = *seen.widget;
+    const Label* label = control.Owner().GetInChildren<Label>();
+    Json entry = {{"path", seen.path},
+                  {"kind", control.Kind()},
+                  {"text", label ? label->PlainText() : ""},
+                  {"rect", ToJson(seen.rect)},
+                  {"interactable", control.Usable()},
+                  {"reachable", seen.spot.has_value()},
+                  {"refusing", control.refusing}};
+    // A control that the game colours itself may look unusable in its own way.
+    if (control.dimsWhenUnusable || control.LooksUnusable()) {
+      entry["faded"] = control.LooksUnusable();
+    }
+    controls.push_back(entry);
   }
   return {{"scene", engine.SceneName()},
           {"state", ScreenStateName()},

@@ -14,8 +14,19 @@ bool Control::Usable() const {
   return Enabled() && interactable && state.interactable;
 }
 
+bool Control::LooksUnusable() const {
+  Inherited state;
+  double alpha = 1;
+  for (const Object* object = &Owner(); object; object = object->Parent()) {
+    state = Inherit(*object, state);
+    alpha *= object->pose.alpha;
+  }
+  return state.dimmed || state.alpha * alpha <= 0.5;
+}
+
 void Control::Affect(Inherited& state) const {
-  state.dimmed |= dimsWhenUnusable && CatchesClicks() && !(Enabled() && interactable);
+  const bool unusable = refusing || !(Enabled() && interactable);
+  state.dimmed |= dimsWhenUnusable && CatchesClicks() && unusable;
 }
 
 void Button::Click() {

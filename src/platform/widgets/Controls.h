@@ -15,6 +15,9 @@ class Control : public Widget {
 
   /// Enabled and interactable, and so is every group above it.
   bool Usable() const;
+  /// Drawn as a control that cannot be used, by its own rule or by a group above it: greyed, or
+  /// at most half opaque.
+  bool LooksUnusable() const;
   /// "button", "toggle", "slider" or "scrollbar".
   virtual const char* Kind() const = 0;
 
@@ -22,6 +25,9 @@ class Control : public Widget {
   bool CatchesClicks() const override { return true; }
 
   bool interactable = true;
+  /// It cannot act now, yet stays pressable so that a press can say why. It looks as unusable as a
+  /// control that is not interactable.
+  bool refusing = false;
   /// Off for a control whose colours the game sets itself.
   bool dimsWhenUnusable = true;
   /// Raised while it is enabled, even when it is not interactable.
@@ -52,6 +58,15 @@ class Button : public Control {
 
  protected:
   void Click() override;
+};
+
+/// Greys its object and everything below it as a control that cannot be used, while `on`. It serves
+/// the parts of a control that the game colours itself.
+class Faded : public Widget {
+ public:
+  void Affect(Inherited& state) const override { state.dimmed |= on; }
+
+  bool on = false;
 };
 
 /// A further sound that the button on the same object plays when clicked, unless this is disabled

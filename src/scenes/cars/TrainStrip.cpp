@@ -5,6 +5,7 @@
 #include "scenes/Screens.h"
 #include "scenes/cars/CarPieces.h"
 #include "scenes/cars/Vehicle.h"
+#include "scenes/kit/UsableWhile.h"
 #include "ui/UIManager.h"
 
 namespace rv {
@@ -103,6 +104,7 @@ Node PricePlate(UIStore& panel) {
       .Size(kPlateWidth, kTouch)
       .Padding(16, 6)
       .Bind(panel.BuyButtonText)
+      .With<FadedWhile>([&panel] { return panel.BuyButton && panel.BuyButton->refusing; })
       .Holding({padlock.Bind(panel.OutOfOrderImage)});
 }
 
@@ -119,6 +121,9 @@ Node LevelButton(store& car, UIStore& panel, const std::string& type) {
   const Node button =
       Node("BuyButton", {Vehicle(car, panel, type), AtHeight(PricePlate(panel), kPlateTop)})
           .Setup<Button>([](Button& self) { self.dimsWhenUnusable = false; })
+          // At the offices' level limit a press says what is lacking.
+          .With<UsableWhile>([&car] { return car.storeCount < store::LevelLimit(); },
+                             UsableWhile::Otherwise::Refusing)
           .Bind(panel.BuyButton)
           .OnClick(panel, &UIStore::BuyStoreOnClick)
           .OnClick(panel, &UIStore::OnTimerClick);

@@ -5,6 +5,7 @@
 #include "platform/base/Strings.h"
 #include "scenes/contracts/ContractCard.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/UsableWhile.h"
 #include "ui/UIManager.h"
 
 namespace rv {
@@ -12,6 +13,8 @@ namespace rv {
 using namespace theme;
 
 namespace {
+
+bool SharesToSell() { return gamemanager::totalShareholders > gamemanager::activeShareholders; }
 
 Node IconDisc(std::string_view icon, double side) {
   return Node("", {Icon(icon, side * 0.6)}).Size(side).Ground(kInk, kRound).Edge(kBrassEdge);
@@ -121,7 +124,9 @@ Node SharesPage(UIManager& ui) {
                     figures.Gap(0).Padding(32, 16).Height(Fill()).Edge(kBrassEdge),
                     consequences.Gap(16).Height(200),
                     BrassButton("SellSharesButton", "Sell shares", "shares")
-                        .OnClick(gamemanager::ConfirmShares),
+                        .OnClick(gamemanager::ConfirmShares)
+                        // A sale with no new shareholders is allowed, but gains nothing.
+                        .With<UsableWhile>(SharesToSell, UsableWhile::Otherwise::Refusing),
                 })
       .Gap(20)
       .Height(Fill());

@@ -3,6 +3,7 @@
 #include "scenes/company/CompanyPages.h"
 #include "scenes/contracts/ContractCard.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/UsableWhile.h"
 #include "ui/UIManager.h"
 
 namespace rv {
@@ -10,6 +11,11 @@ namespace rv {
 using namespace theme;
 
 namespace {
+
+bool NextOfficeAffordable() {
+  const auto price = gamemanager::officeCostList.find(gamemanager::BoughtOfficesCount);
+  return price != gamemanager::officeCostList.end() && gamemanager::CanBuy(price->second);
+}
 
 Node OfficePicture(UIManager& ui) {
   return Stack({
@@ -32,6 +38,8 @@ Node OfficePurchase(UIManager& ui) {
             buy.onPointerDown.Add([&ui] { ui.ShowOffice(gamemanager::officeIndex); });
           })
           .OnClick(gamemanager::BuyOffice)
+          // A press that cannot pay says so.
+          .With<UsableWhile>(NextOfficeAffordable, UsableWhile::Otherwise::Refusing)
           .Bind(ui.BuyOfficeBtn);
   const Node label = Text("OfficeBoughtText").TextFont(Font::Bold).TextSize(46).TextColor(kInk);
   const Node owned = Node("", {Icon("check", 48).Tint(kInk).Anchor(0.1, 0.5)})
@@ -43,10 +51,15 @@ Node OfficePurchase(UIManager& ui) {
 }
 
 Node OfficeCard(UIManager& ui) {
+  const auto last = [] { return std::ssize(gamemanager::officeList) - 1; };
   const Node pager = Row({
-      RoundButton("PreviousOfficeButton", "left").OnClick(gamemanager::SelectPreviousOffice),
+      RoundButton("PreviousOfficeButton", "left")
+          .OnClick(gamemanager::SelectPreviousOffice)
+          .With<UsableWhile>([] { return gamemanager::officeIndex > 0; }),
       Heading("OfficeNameText").Bind(ui.OfficeNameText),
-      RoundButton("NextOfficeButton", "right").OnClick(gamemanager::SelectNextOffice),
+      RoundButton("NextOfficeButton", "right")
+          .OnClick(gamemanager::SelectNextOffice)
+          .With<UsableWhile>([last] { return gamemanager::officeIndex < last(); }),
   });
   const Node terms = Column({
       pager.Gap(8),

@@ -1,8 +1,10 @@
 #include "core/gamemanager.h"
+#include "journey/CalculationScript.h"
 #include "journey/Contracts.h"
 #include "scenes/Screens.h"
 #include "scenes/contracts/ContractCard.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/UsableWhile.h"
 #include "scenes/trade/StockRows.h"
 #include "ui/UIManager.h"
 
@@ -128,11 +130,14 @@ Node RefreshBar(UIManager& ui) {
   });
   const Node rule =
       Caption("RefreshRule", "Runs once the top offer is closed and none is accepted");
+  // Short of the energy, a press still asks, and then says that it is lacking.
+  const auto affordable = [] { return gamemanager::Calculations->EnergyPoolStorage >= 10; };
   const Node button = SteelButton("RefreshContractsButton", "Refresh · 10")
                           .Holding({Icon("bolt", 52).Tint(kEnergy)})
                           .Gap(0)
                           .Width(390)
-                          .OnClick(ui, &UIManager::RefreshContracts);
+                          .OnClick(ui, &UIManager::RefreshContracts)
+                          .With<UsableWhile>(affordable, UsableWhile::Otherwise::Refusing);
   return Row({Column({countdown.Gap(0), rule.TextSize(32).Left()}).Gap(2), button});
 }
 

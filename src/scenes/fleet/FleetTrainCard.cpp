@@ -1,7 +1,9 @@
+#include "fleet/FleetManager.h"
 #include "fleet/FleetTrain.h"
 #include "fleet/UIFleetTrain.h"
 #include "platform/base/Strings.h"
 #include "scenes/fleet/FleetArt.h"
+#include "scenes/kit/UsableWhile.h"
 
 namespace rv {
 
@@ -117,6 +119,11 @@ Node Choices(FleetTrain& train, UIFleetTrain& view) {
       .Anchor(0.5, 0);
 }
 
+bool HasTicket(const FleetTrain& train) {
+  const auto left = FleetManager::ticketsPool.find(NameOf(train.CurrentTicketType));
+  return left != FleetManager::ticketsPool.end() && left->second > 0;
+}
+
 Node Actions(FleetTrain& train, UIFleetTrain& view) {
   return Row({SteelButton("BackButton", "Back", "left")
                   .Width(230)
@@ -127,6 +134,9 @@ Node Actions(FleetTrain& train, UIFleetTrain& view) {
                   .Bind(view.TimeDurationOKButton),
               GreenButton("StartTripButton", "Start", "depart")
                   .OnClick(train, &FleetTrain::StartTrainTimerReward)
+                  // With no ticket of its kind a press says so.
+                  .With<UsableWhile>([&train] { return HasTicket(train); },
+                                     UsableWhile::Otherwise::Refusing)
                   .Bind(view.StartTimerBtn),
               PricedInEnergy(
                   PlateButton("HalfTimerButton", "50 • Halve the time", kEnergyFinish, "bolt")

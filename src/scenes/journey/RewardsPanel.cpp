@@ -22,9 +22,15 @@ Node FigureRow(const std::string& name, std::string_view icon, Ref<Label>& count
                Ref<Label>& money) {
   return Row({
                  Icon(icon, 76).Tint(kText),
-                 Column(
-                     {Title(name).Left(),
-                      Heading(name + "Count").TextSize(58).Left().Wrapped().Height(88).Bind(count)})
+                 Column({Title(name).Left(),
+                         Heading(name + "Count")
+                             .TextSize(58)
+                             .Left()
+                             .Wrapped()
+                             .Height(88)
+                             // A count that has run out has gone into the money beside it.
+                             .With<ShownWhile>([&count] { return count && count->text != "0"; })
+                             .Bind(count)})
                      .Gap(0)
                      .Width(Fill(0.9)),
                  Text(name + "Rate").Width(190).Bind(rate),

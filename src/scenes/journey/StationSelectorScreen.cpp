@@ -4,6 +4,7 @@
 #include "platform/base/Strings.h"
 #include "scenes/Screens.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/UsableWhile.h"
 #include "ui/TutorialManager.h"
 #include "ui/UIManager.h"
 
@@ -113,12 +114,15 @@ Node StationSelectorScreen(Object& manager) {
       Postcard(preview),
       Row({
           Arrow("PreviousStationButton", "left", tutorial)
-              .OnClick(journey, &CalculationScript::CheckPreviousStation),
+              .OnClick(journey, &CalculationScript::CheckPreviousStation)
+              .With<UsableWhile>([&journey] { return journey.TrainIndex > 0; }),
           Column({Figure("StationNameText").Bind(journey.StationNamesText),
                   Caption("RouteText").Bind(preview.origin)})
               .Gap(0),
           Arrow("NextStationButton", "right", tutorial)
-              .OnClick(journey, &CalculationScript::CheckNextStation),
+              .OnClick(journey, &CalculationScript::CheckNextStation)
+              .With<UsableWhile>(
+                  [&journey] { return journey.TrainIndex + 1 < std::ssize(journey.StationNames); }),
       }),
       RouteLine(preview),
       Row({Fact("clock", Text("DurationText").Bind(journey.SellerPanelDurationText)),

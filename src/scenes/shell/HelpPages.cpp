@@ -44,16 +44,6 @@ Node Point(const HelpPoint& point, int number) {
       .Setup<Animator>([](Animator& animator) { animator.OnActive(PopIn()); });
 }
 
-/// The places of a page's points, seen until each is revealed.
-Node Places(const HelpTopic& topic) {
-  const Node places = Column({}).Floating(0.5, 1);
-  for (std::size_t i = 0; i < topic.points.size(); ++i) {
-    places.Holding(
-        {Stack({Icon("help", 96).Tint(kRaised)}).Height(kPointHeight).Ground(kInk, kCorner)});
-  }
-  return places;
-}
-
 Node Dots(std::size_t page) {
   const Node dots = Row({}).Width(Fit()).Gap(14);
   for (std::size_t i = 0; i < HelpTopics().size(); ++i) {
@@ -64,8 +54,8 @@ Node Dots(std::size_t page) {
 
 Node Page(std::size_t index, Slot& slot) {
   const HelpTopic& topic = HelpTopics()[index];
+  // A point that is not revealed yet leaves its place empty.
   const Node page = Column({
-      Places(topic),
       Illustration(topic),
       Row({Heading("PageTitle", topic.title).TextSize(kTitleText).Left(), Dots(index)})
           .Height(kTitleHeight)

@@ -3,6 +3,7 @@
 #include "scenes/Screens.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/ShownWhile.h"
+#include "scenes/kit/UsableWhile.h"
 #include "scenes/shell/Locking.h"
 #include "ui/UIManager.h"
 
@@ -97,6 +98,11 @@ class WhileStanding : public Widget {
   Ref<CalculationScript> journey_;
 };
 
+std::function<bool()> StationAffordable(Object& manager) {
+  const Ref<CalculationScript> journey = manager.Get<CalculationScript>();
+  return [journey] { return journey->EnergyPoolStorage >= 100; };
+}
+
 Node StationButtons(Object& manager) {
   UIManager& ui = *manager.Get<UIManager>();
   const Nodes buttons = {
@@ -107,6 +113,8 @@ Node StationButtons(Object& manager) {
       SteelButton("BuyStationButton", "Buy station", "station")
           .Width(Fill(1.3))
           .OnClick(ui, &UIManager::onClickStationBuy)
+          // Short of the energy, a press still asks, and then says that it is lacking.
+          .With<UsableWhile>(StationAffordable(manager), UsableWhile::Otherwise::Refusing)
           .Bind(ui.buyStationBtn),
       GreenButton("StationSelectorBtn", "Depart", "depart")
           .Width(Fill(1.1))

@@ -71,6 +71,7 @@ void AskBeforeReset(UIManager& ui) {
       "Start again? You will lose your money, cars, offices and shares, and get no bonus for them. "
       "This cannot be undone.",
       "Reset", "Cancel", 705, 325, {reset, Close, ReminderManager::Closer()});
+  ReminderManager::instance->mainActionErases = true;
 }
 
 }  // namespace

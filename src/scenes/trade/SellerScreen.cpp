@@ -6,6 +6,7 @@
 #include "platform/base/Numbers.h"
 #include "scenes/Screens.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/ShownWhile.h"
 #include "ui/UIManager.h"
 
 namespace rv {
@@ -146,7 +147,10 @@ Object& SellerTile() {
               .OnClick(seller, &ProductSeller::SetSellerObj)
               .Holding({
                   Row({Art("MaterialImage").Size(120), good.Gap(0)}).Gap(12),
-                  Stack({value.Bind(seller.SelectedQuantityText)}).Ground(kPanel, 16),
+                  // With no share chosen there is no sale to price.
+                  Stack({value.Bind(seller.SelectedQuantityText)})
+                      .Ground(kPanel, 16)
+                      .With<ShownWhile>([&seller] { return seller.PercentageSelected > 0; }),
                   SelectionFrame(seller),
               });
 }
