@@ -18,11 +18,13 @@ Clip DropInAndFade() {
 }
 
 /// Under the top bar on the main view; below the title plate while a screen is open, since every
-/// screen's title lies just where it would drop in.
+/// screen's title lies just where it would drop in. The sign-in dialog stands in the middle.
 class ClearOfTitle : public Widget {
  public:
   void OnArranged() override {
-    const bool screenOpen = UIManager::CurrentState != UIManager::State::Main;
+    using State = UIManager::State;
+    const State state = UIManager::CurrentState;
+    const bool screenOpen = state != State::Main && state != State::SignIn;
     Owner().position.y = screenOpen ? kFrameTop + kTitlePlateHeight / 2 + 16 : kTopBarHeight + 16;
   }
 };
