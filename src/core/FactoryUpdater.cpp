@@ -1,5 +1,7 @@
 #include "core/FactoryUpdater.h"
 
+#include <limits>
+
 #include "core/Factory.h"
 #include "core/FactoryUpgrade.h"
 #include "core/UIFactory.h"
@@ -184,6 +186,10 @@ void FactoryUpdater::ShowWorkshops() {
   WorkshopCountText->text = std::to_string(Factory->factoryCount);
   WorkshopOfferText->text = Format("Build {} to earn more", shown);
   WorkshopCostText->text = gamemanager::FormatNumber(Factory->CostForXStores(shown));
+  const int multiplier = gamemanager::currentBuyMultiplier;
+  WorkshopMultiplierText->text = multiplier == std::numeric_limits<int>::max()
+                                     ? UIManager::MaxMultipleStr
+                                     : "x" + std::to_string(multiplier);
   const int steps = Factory->factoryCount / Factory->storeTimerDivision + 1;
   WorkshopWarning->SetActive(Factory->factoryTimer <
                              Factory->baseTimer / static_cast<float>(steps));

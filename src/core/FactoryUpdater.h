@@ -57,6 +57,8 @@ class FactoryUpdater : public Component {
   Ref<Label> WorkshopCountText;
   Ref<Label> WorkshopOfferText;
   Ref<Label> WorkshopCostText;
+  /// The main view's buy multiplier, which a purchase follows.
+  Ref<Label> WorkshopMultiplierText;
   /// Shown while a purchase would discard what filler levels have gained.
   Ref<Object> WorkshopWarning;
 

@@ -60,6 +60,7 @@ void gamemanager::RestartGame() {
   for (const Ref<Factory>& factory : factoryList) factory->currentMultiplier = 1;
   StoreSlotAllocated.clear();
   ClearUpgrades();
+  UIManager::instance->ShowCargoFromTheTop();
   // Nothing is earned until the train is started again, so no credit would do this.
   CheckCompanyValue();
 }

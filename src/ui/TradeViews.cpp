@@ -6,6 +6,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/ScrollView.h"
 #include "ui/UIManager.h"
 
 namespace rv {
@@ -52,5 +53,7 @@ void UIManager::ShowPoolProducts() {
   if (ContractsPanel->ActiveInScene()) FillStockRows(Contracts_PoolViewPanel);
   gamemanager::ShowModifiedProperties();
 }
+
+void UIManager::ShowCargoFromTheTop() { CargoList->ScrollTo({}); }
 
 }  // namespace rv

@@ -139,6 +139,8 @@ class UIManager : public Component {
   void onShowUpgrades();
   void onLoadGame();
   void onShowInventory();
+  /// After a new start only the first rows hold a car, so the list goes back to them.
+  void ShowCargoFromTheTop();
   void onShowFactory();
   void onShowProductSellers();
   void onShowStationSelector();
@@ -170,6 +172,8 @@ class UIManager : public Component {
   Ref<Object> CarSelectorPanel;
   Ref<Object> InventoryPanel;
   Ref<Object> CraftItemPanel;
+  /// The cars' rows of the stock screen.
+  Ref<ScrollView> CargoList;
   Ref<Object> StationSelectorPanel;
   Ref<Object> BonusPanel;
   Ref<Object> CarChangerPanel;

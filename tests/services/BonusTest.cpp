@@ -2,6 +2,7 @@
 
 #include "core/gamemanager.h"
 #include "journey/CalculationScript.h"
+#include "platform/widgets/Layout.h"
 #include "services/DailyRewards.h"
 #include "services/TimedRewards.h"
 #include "support/TestGame.h"
@@ -26,6 +27,18 @@ class Bonus : public testing::Test {
     Open();
   }
   bool CanTap(const std::string& target) { return game.finger().CanTap(target); }
+  /// As drawn: a layout places the banner for the next one.
+  Rect Pixels(const std::string& name) {
+    for (int layout = 0; layout < 2; ++layout) game.finger().Labels();
+    return game.host.view.ToPixels().Bounds(CanvasRect(*Object::FindActive(name)));
+  }
+  Rect TitleOfBonus() {
+    for (const Seen<Label>& label : game.finger().Labels()) {
+      if (label.path.ends_with("BonusPanel/Frame/Title")) return label.rect;
+    }
+    throw std::runtime_error("no title");
+  }
+  bool Overlap(const Rect& one, const Rect& other) { return !one.Intersection(other).Empty(); }
 
   TestGame game;
 };
@@ -39,6 +52,19 @@ TEST_F(Bonus, NeitherAKillNorAClockSetBackPaysADayTwice) {
   }
   ComeBackAfter(kDay);
   EXPECT_EQ(game.Read("ClaimDailyButtonText"), "Claim day 2");
+}
+
+TEST_F(Bonus, ItsNoticeLeavesTheScreensTitleAndTheBalanceInSight) {
+  game.Tap("ClaimDailyButton");
+  game.Wait(0.5);
+  EXPECT_FALSE(Overlap(Pixels("Notice"), TitleOfBonus()));
+  const double inScreen = Pixels("Notice").y;
+  // On the main view it comes back up, just below the top bar.
+  game.Tap("BonusPanel/Frame/CloseButton");
+  game.Wait(0.5);
+  ASSERT_TRUE(game.finger().Sees("NoticeHeadline"));
+  EXPECT_FALSE(Overlap(Pixels("Notice"), Pixels("BalanceText")));
+  EXPECT_LT(Pixels("Notice").y, inScreen);
 }
 
 TEST_F(Bonus, AWeekPaysEachDayOnceAndThenStartsAgain) {

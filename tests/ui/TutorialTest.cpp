@@ -9,7 +9,10 @@
 #include "persistence/SaveGameData.h"
 #include "platform/base/Random.h"
 #include "platform/base/Strings.h"
+#include "platform/drawing/ImageSurface.h"
+#include "platform/widgets/Controls.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Layout.h"
 #include "support/TestGame.h"
 #include "ui/TutorialManager.h"
 #include "ui/UIManager.h"
@@ -29,6 +32,41 @@ std::string Moment() {
                 Tutorial().TutorialMessageIndex, Tutorial().PhaseHasEnded ? "done" : "waiting",
                 UIManager::StateName(UIManager::CurrentState));
 }
+
+/// The pixels that an arrow adds to the frame: the frame drawn with it and without it.
+class ArrowPixels {
+ public:
+  ArrowPixels(TestGame& game, Object& arrow) {
+    const auto frame = [&game]() -> const Bitmap& {
+      game.engine().Draw();
+      return dynamic_cast<ImageSurface&>(*game.host.surface).Frame();
+    };
+    const Bitmap with = frame();
+    arrow.SetActive(false);
+    const Bitmap& without = frame();
+    arrow.SetActive(true);
+    width_ = with.width;
+    for (std::size_t i = 0; i < with.pixels.size(); ++i) {
+      drawn_.push_back(with.pixels[i] != without.pixels[i]);
+    }
+  }
+
+  int Within(const Rect& rect) const {
+    int count = 0;
+    for (int y = std::max(0, Whole(rect.y)); y < Whole(rect.Bottom()); ++y) {
+      for (int x = std::max(0, Whole(rect.x)); x < std::min(width_, Whole(rect.Right())); ++x) {
+        count += drawn_.at(static_cast<std::size_t>(y) * width_ + x) ? 1 : 0;
+      }
+    }
+    return count;
+  }
+
+ private:
+  static int Whole(double pixel) { return static_cast<int>(std::lround(pixel)); }
+
+  int width_ = 0;
+  std::vector<bool> drawn_;
+};
 
 class TutorialTest : public testing::Test {
  protected:
@@ -109,6 +147,48 @@ TEST_F(TutorialTest, ANewGameIsLockedUntilEachLineHasBeenTypedAndRead) {
     EXPECT_EQ(game.finger().CanTap(control->name), control->name == "StationSelectorBtn")
         << control->name;
   }
+}
+
+/// An arrow reaches onto its control and covers no words of the screen, nor the energy knob.
+TEST_F(TutorialTest, EachArrowLiesBesideItsControlClearOfTheWordsAround) {
+  const auto expectBeside = [this](const std::string& moment, Object& arrow,
+                                   const std::string& control) {
+    Rect target;
+    for (const Seen<Control>& seen : game.finger().Controls()) {
+      if (seen.path.ends_with("/" + control)) target = seen.rect;
+    }
+    // Half a bob apart, so that it is seen near its control and away from it.
+    int reached = 0;
+    for (int half = 0; half < 2; ++half, game.Wait(0.45)) {
+      const ArrowPixels drawn(game, arrow);
+      reached += drawn.Within(target);
+      for (const Seen<Label>& words : game.finger().Labels()) {
+        if (words.path.find(control) != std::string::npos) continue;
+        if (words.path.find("TutorialBox") != std::string::npos) continue;
+        EXPECT_EQ(drawn.Within(words.rect), 0) << moment << ": " << words.widget->text;
+      }
+      const Rect knob = game.host.view.ToPixels().Bounds(
+          CanvasRect(*gamemanager::Calculations->EnergyFillSlider->handle));
+      EXPECT_EQ(drawn.Within(knob), 0) << moment << ": the energy knob";
+    }
+    EXPECT_GT(reached, 0) << moment;
+  };
+  game.Launch();
+  FollowTo(TutorialPhase::SelectDestination, 10);
+  game.Wait(2);
+  expectBeside("choosing", *Object::FindActive("DepartArrow"), "StationSelectorBtn");
+  game.Tap("StationSelectorBtn");
+  game.Wait(1);
+  expectBeside("departing", *Object::FindActive("DepartArrow"), "DepartButton");
+
+  FollowTo(TutorialPhase::Reach25Level);
+  game.Wait(3);
+  const Ref<store> locomotive = gamemanager::storeList.front();
+  expectBeside("levelling", *locomotive->StoreUI->TutorialArrow, "Zeradu Rodo/BuyButton");
+
+  FollowTo(TutorialPhase::OpenStocksPanel, 1);
+  game.Wait(3);
+  expectBeside("opening the stocks", *Object::FindActive("OpenStocksArrow"), "StockButton");
 }
 
 TEST_F(TutorialTest, EndsUnlockedFiftySecondsBeforeBarcelonaAndEveryLineFits) {

@@ -192,10 +192,31 @@ Node ScrollHint(std::string name, std::string_view icon, double side) {
   return hint;
 }
 
+/// A bought car's name lies just above its price, so the arrow comes to the price's corner a little
+/// from the side, between that name and the next car's price. A new car has no name to cover.
+class ClearOfName : public Widget {
+ public:
+  explicit ClearOfName(UIStore& panel) : panel_(panel) {}
+
+  void OnArranged() override {
+    const bool named = panel_.StoreCountText->Owner().Active();
+    const double turn = named ? 20 : 0;
+    const Vec2 tip = named ? Vec2{-173, kPlateTop + 13} : Vec2{-160, kPlateTop};
+    const double radians = turn * std::numbers::pi / 180;
+    // From the tip back to the middle of the picture, and up to its top.
+    Owner().rotation = turn;
+    Owner().position = tip - Vec2(std::sin(radians), std::cos(radians)) * 60 - Vec2{0, 80};
+  }
+
+ private:
+  UIStore& panel_;
+};
+
 Node Arrow(UIStore& panel) {
   return Art("TutorialArrow", "Images/Pointer")
       .Size(128, 160)
       .Hidden()
+      .With<ClearOfName>(panel)
       .Setup<Animator>([](Animator& animator) { animator.OnActive(Bob(30, 0.8)); })
       .Bind(panel.TutorialArrow);
 }
@@ -214,7 +235,7 @@ Node CarPanel(const std::string& type) {
       AtHeight(badge, 0),
       AtHeight(CycleBar(panel), kBarTop),
       NewCarButton(panel).Hidden(),
-      Arrow(panel).Floating(0.5, 0, {-160, kPlateTop - 140}),
+      Arrow(panel).Floating(0.5, 0),
   });
   // Scale does not change layout, so it is undone here for the couplers to meet.
   face->scale = Vec2(1, 1) * (1 / kCarScale);

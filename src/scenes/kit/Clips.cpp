@@ -11,7 +11,13 @@ double Swing(double progress) { return 0.5 - 0.5 * std::cos(2 * std::numbers::pi
 
 Clip Bob(double height, double seconds) {
   return {seconds,
-          [height](Object& object, double t) { object.pose.offset.y = -height * Swing(t); }, true};
+          [height](Object& object, double t) {
+            // A turned object bobs along its own length, so that an arrow keeps to its aim.
+            const double turn = object.rotation * std::numbers::pi / 180;
+            if (object.rotation != 0) object.pose.offset.x = -height * Swing(t) * std::sin(turn);
+            object.pose.offset.y = -height * Swing(t) * std::cos(turn);
+          },
+          true};
 }
 
 Clip Throb(double scale, double seconds) {

@@ -85,7 +85,7 @@ Node FullDialog(std::string name, std::string title, Action onClose, const Nodes
 
 // Clips.
 
-/// Up and down by that many units, for ever.
+/// Up and down by that many units, for ever; a turned object goes to and fro along its length.
 Clip Bob(double height, double seconds);
 /// Swells to that scale and back, for ever.
 Clip Throb(double scale, double seconds);

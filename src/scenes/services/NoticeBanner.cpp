@@ -2,6 +2,7 @@
 #include "scenes/Screens.h"
 #include "scenes/kit/Kit.h"
 #include "services/Notice.h"
+#include "ui/UIManager.h"
 
 namespace rv {
 namespace {
@@ -15,6 +16,18 @@ Clip DropInAndFade() {
             object.pose.alpha = entered * InverseLerp(1, 0.88, t);
           }};
 }
+
+/// Under the top bar on the main view; below the title plate while a screen is open, since every
+/// screen's title lies just where it would drop in. The sign-in dialog stands in the middle.
+class ClearOfTitle : public Widget {
+ public:
+  void OnArranged() override {
+    using State = UIManager::State;
+    const State state = UIManager::CurrentState;
+    const bool screenOpen = state != State::Main && state != State::SignIn;
+    Owner().position.y = screenOpen ? kFrameTop + kTitlePlateHeight / 2 + 16 : kTopBarHeight + 16;
+  }
+};
 
 }  // namespace
 
@@ -33,7 +46,8 @@ Node NoticeBanner(Object&) {
       .Padding(36, 24)
       .Ground(kRaised, kInk, 40)
       .Edge(kBrass, 5)
-      .Floating(0.5, 0, {0, kTopBarHeight + 16});
+      .Floating(0.5, 0)
+      .With<ClearOfTitle>();
 }
 
 }  // namespace rv

@@ -16,31 +16,47 @@ constexpr double kAvatar = 330;
 constexpr double kCardHeight = 276;
 constexpr Vec2 kPointer{144, 180};
 
-/// Keeps its object's foot on the top edge of the control that the player needs next.
+/// Where an arrow points: a place on a control, as shares of its rectangle, and the arrow's turn
+/// from pointing down, in degrees counter-clockwise. It lies beside the control, clear of the words
+/// around it.
+struct Aim {
+  std::string control;
+  Vec2 at{0.5, 0};
+  double turn = 0;
+  double size = 1;
+};
+
+/// Keeps its object's tip on the control that the player needs next.
 class PointsAt : public Widget {
  public:
-  /// `target` names the control, or is empty while there is none to point at.
-  explicit PointsAt(std::function<std::string()> target) : target_(std::move(target)) {}
+  /// `aim` names no control while there is none to point at.
+  explicit PointsAt(std::function<Aim()> aim) : aim_(std::move(aim)) {}
 
-  void Affect(Inherited& state) const override { state.visible &= !target_().empty(); }
+  void Affect(Inherited& state) const override { state.visible &= !aim_().control.empty(); }
   void OnArranged() override {
-    if (!control_ || control_->name != target_()) control_ = Object::FindAnywhere(target_());
+    const Aim aim = aim_();
+    if (!control_ || control_->name != aim.control) control_ = Object::FindAnywhere(aim.control);
     const Rect rect = CanvasRect(*control_);
-    // Over a wide control it keeps to one side, clear of what is written above.
-    const double x = std::max(rect.Centre().x, rect.Right() - 1.2 * kPointer.x);
-    Owner().position = {x - kPointer.x / 2, rect.y - kPointer.y + 20};
+    const double turn = aim.turn * std::numbers::pi / 180;
+    const Vec2 tip{rect.x + aim.at.x * rect.w, rect.y + aim.at.y * rect.h};
+    // The tip is drawn a little above the picture's foot, and it reaches just onto the control.
+    const Vec2 along = Vec2(std::sin(turn), std::cos(turn)) * aim.size;
+    const Vec2 centre = tip - along * (0.44 * kPointer.y - 10);
+    Owner().rotation = aim.turn;
+    Owner().scale = Vec2(1, 1) * aim.size;
+    Owner().position = centre - kPointer * 0.5;
   }
 
  private:
-  std::function<std::string()> target_;
+  std::function<Aim()> aim_;
   Ref<Object> control_;
 };
 
-Node Arrow(std::string name, std::function<std::string()> target) {
+Node Arrow(std::string name, std::function<Aim()> aim) {
   return Art(std::move(name), "Images/Pointer")
       .Size(kPointer.x, kPointer.y)
       .Floating(0, 0)
-      .With<PointsAt>(std::move(target))
+      .With<PointsAt>(std::move(aim))
       .With<TweenAnimation>(Bob(44, 0.9));
 }
 
@@ -48,10 +64,20 @@ Node Paper(Node node) {
   return node.Ground(Color::Rgb(0xFFF6E2), Color::Rgb(0xF1DDB6), 40).Edge(kBrassEdge, 7);
 }
 
-std::string NextDepartureControl() {
-  if (UIManager::CurrentState == State::StationSelector) return "DepartButton";
-  return UIManager::CurrentState == State::Main ? "StationSelectorBtn" : "";
+/// On the main view the locomotive's name lies just above the button and "Buy station" beside it,
+/// so a smaller arrow comes down between that name and the edge of the view. The selector's wide
+/// button has room beside its word.
+Aim NextDepartureControl() {
+  if (UIManager::CurrentState == State::StationSelector) return {"DepartButton", {0.64, 0.5}, -90};
+  if (UIManager::CurrentState == State::Main) return {"StationSelectorBtn", {0.9, 0.25}, 0, 0.75};
+  return {};
 }
+
+/// Above the button lie the words and the knob of the energy slider.
+Aim OpenStocks() { return {"StockButton", {0.72, 0.18}, -45}; }
+
+/// In the stock screen the words beside it say how to close it.
+Aim CloseStocks() { return {"StockButton"}; }
 
 /// No line of the script asks for this step.
 Node CloseHint() {
@@ -107,7 +133,6 @@ bool BoxHasRoom(const UIManager& ui) {
 Node TutorialOverlay(Object& manager) {
   UIManager& ui = *manager.Get<UIManager>();
   const Ref<TutorialManager> tutorial = manager.Get<TutorialManager>();
-  const auto stocks = [] { return "StockButton"; };
   const Nodes boxes = {
       SpeechBox("TutorialBoxTop", tutorial)
           .Anchor(0.5, 0)
@@ -121,8 +146,8 @@ Node TutorialOverlay(Object& manager) {
   const Nodes parts = {
       Stack(boxes).With<ShownWhile>([&ui] { return BoxHasRoom(ui); }),
       Arrow("DepartArrow", NextDepartureControl).Bind(tutorial->Arrow_DepartStationButton),
-      Arrow("OpenStocksArrow", stocks).Bind(tutorial->Arrow_OpenStockPanelButton),
-      Arrow("CloseStocksArrow", stocks)
+      Arrow("OpenStocksArrow", OpenStocks).Bind(tutorial->Arrow_OpenStockPanelButton),
+      Arrow("CloseStocksArrow", CloseStocks)
           .Holding({CloseHint()})
           .Bind(tutorial->Arrow_CloseStockPanelButton),
   };

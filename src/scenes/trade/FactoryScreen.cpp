@@ -159,6 +159,17 @@ Node LevelCard(std::string_view icon, std::string title, Node level, const Nodes
       .Padding(16, 20);
 }
 
+/// Workshops are bought as many at a time as the main view's Buy button says, so the card says it
+/// too, in that button's colours.
+Node BuyMultiplier(FactoryUpdater& panel) {
+  const Node times = Bold("WorkshopMultiplier").TextSize(34).TextColor(kBrass).Width(Fit());
+  return Stack({times.Bind(panel.WorkshopMultiplierText)})
+      .Size(Fit(), 52)
+      .Padding(14, 0)
+      .Ground(kInk, kRound)
+      .Edge(kBrassEdge, 3);
+}
+
 Node LevelCards(FactoryUpdater& panel) {
   const Node batches = Small("BatchMultiplier").Left().TextColor(kText);
   const Node factory = LevelCard(
@@ -177,7 +188,9 @@ Node LevelCards(FactoryUpdater& panel) {
   const Node warning = Small("", "Undoes the filler's gain").Left().TextColor(kCannot);
   const Node workshops = LevelCard(
       "gear", "Workshops", Bold("WorkshopCount").Bind(panel.WorkshopCountText),
-      {Small("").Left().Bind(panel.WorkshopOfferText), warning.Bind(panel.WorkshopWarning)},
+      {Row({BuyMultiplier(panel), Small("").Left().Wrapped().Bind(panel.WorkshopOfferText)})
+           .Gap(10),
+       warning.Bind(panel.WorkshopWarning)},
       BrassButton("WorkshopButton", "")
           .Wrapped()
           .Sound("small_tick")

@@ -23,6 +23,7 @@ Node StocksScreen(Object& manager) {
   // Each car moves its own slider row into the column.
   const Node cars = ScrollList("Scroll_View", Column({}).Named("CraftItem_Panel").Gap(14));
   cars->Find("Viewport")->name = "ViewPort";
+  cars.Bind(ui.CargoList);
   const Node goods = ScrollList("Warehouse", StockRows(ui.PoolViewPanel, 3));
   return Screen("CrafftingPanel", "Stocks", [&ui] { ui.onClickInventory(); },
                 {
