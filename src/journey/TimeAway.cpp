@@ -107,13 +107,15 @@ const TimeAway& TimeAway::OfSnapshot() {
 
 TimeAway::Trip TimeAway::TripOf(const SaveManager& saved) {
   const TutorialManager& tutorial = *gamemanager::tutorialManagerObj;
+  // Play works the burn out afresh at its first step; a file's burn below 0 fills nothing.
+  const double burn = std::max(0.0, double{saved.DecreasingRate} * gamemanager::Calculations->fps);
   return {.travelLeft = saved.TrainTimeRemaining,
           .speedFactor = std::max(saved.TrainSpeedMultiplier, 1),
           .notch = saved.Multi,
           .throttle = std::clamp(saved.EnergyMultiplierValue, CalculationScript::kLowestThrottle,
                                  CalculationScript::kHighestThrottle),
           .energy = std::clamp(saved.Energy, 0.0f, 100.0f),
-          .burnPerSecond = double{saved.DecreasingRate} * gamemanager::Calculations->fps,
+          .burnPerSecond = burn,
           .clockRuns = saved.TutorialHasEnded || tutorial.DeveloperMode};
 }
 

@@ -105,6 +105,13 @@ TEST(TimeAway, ALongerAbsenceNeverLeavesMoreInTheTank) {
   }
 }
 
+TEST(TimeAway, ASavedBurnBelowNothingNeverFillsTheTank) {
+  // The burn is only read from the file here; play works it out afresh at the first step.
+  Json save = OnTheWay(0.75f, 1000, 50);
+  save["DecreasingRate"] = -0.001f;
+  EXPECT_FLOAT_EQ(Away(save, 600).energy, 50);
+}
+
 TEST(TimeAway, TheTripGoesOnAtTheSpeedThatTheTankAllowed) {
   const struct {
     float throttle, tripLeft, energy, away, left;
