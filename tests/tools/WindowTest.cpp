@@ -147,5 +147,24 @@ TEST_F(WindowTest, ASaveThatFailsAtACloseKeepsTheWindowUntilASecondClose) {
   EXPECT_EQ(game.Finish(), 0);
 }
 
+TEST_F(WindowTest, OneDataFolderServesOneGameAtATime) {
+  const std::string save = folder.path + "/saveData.dat";
+  Process first(Game());
+  ASSERT_TRUE(Eventually([&] { return unlink(save.c_str()) == 0; }));
+  // With no display, so that no message box waits for a click.
+  const std::string second =
+      Format("env -u DISPLAY {} --data-dir {}", Program("railvault"), folder.path);
+  const auto refused = RunCommand(second);
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_THAT(Split(Trim(refused.output), '\n'),
+              testing::ElementsAre(testing::HasSubstr("already running on the data folder")));
+
+  // A game that dies leaves the folder free.
+  first.Signal(SIGKILL);
+  first.Finish();
+  Process next(Game());
+  EXPECT_TRUE(Eventually([&] { return unlink(save.c_str()) == 0; }));
+}
+
 }  // namespace
 }  // namespace rv
