@@ -123,11 +123,11 @@ TEST_F(WindowTest, ProgressMadeByClickingIsThereAtTheNextStart) {
 
 TEST_F(WindowTest, ASignalQuitsAsAPlayerDoes) {
   const std::string save = folder.path + "/saveData.dat";
-  for (const int signal : {SIGINT, SIGTERM}) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     Process game(Game());
     ASSERT_TRUE(Eventually([&] { return unlink(save.c_str()) == 0; }));
     game.Signal(signal);
-    EXPECT_EQ(game.Finish(), 0);
+    EXPECT_EQ(game.Finish(), 0) << signal;
     EXPECT_EQ(unlink(save.c_str()), 0) << "it saved on its way out";
   }
 }
@@ -145,6 +145,18 @@ TEST_F(WindowTest, ASaveThatFailsAtACloseKeepsTheWindowUntilASecondClose) {
   EXPECT_TRUE(game.Running()) << "it left without a word";
   CloseWindow();
   EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST_F(WindowTest, LosingTheDisplayQuitsAsAPlayerDoes) {
+  const std::string save = folder.path + "/saveData.dat";
+  Process game(Game());
+  ASSERT_TRUE(Eventually([&] { return unlink(save.c_str()) == 0; }));
+  // A save in the same frame as the one just removed would find nothing new to write.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  server.Signal(SIGKILL);
+  server.Finish();
+  EXPECT_EQ(game.Finish(), 0);
+  EXPECT_EQ(unlink(save.c_str()), 0) << "it saved on its way out";
 }
 
 TEST_F(WindowTest, OneDataFolderServesOneGameAtATime) {

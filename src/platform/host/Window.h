@@ -24,7 +24,7 @@ class Window {
 
   /// Gives the host this window's surface, the speakers, the browser and unpredictable draws.
   void Equip(Host& host);
-  /// Until the player, SIGINT or SIGTERM quits the game.
+  /// Until the player, SIGINT, SIGTERM or SIGHUP quits the game, or the display goes away.
   void Run(Engine& engine);
 
  private:
