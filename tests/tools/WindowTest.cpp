@@ -84,13 +84,23 @@ class WindowTest : public testing::Test {
     return OnDisplay(Format("{} --data-dir {} --size 540x960", Program("railvault"), folder.path));
   }
 
+  /// The game's windows, one a line. A message box's title is of a type that xdotool does not
+  /// search, though it reads it.
+  std::string Windows() const {
+    return RunCommand(
+               Format("export DISPLAY={}; for window in $(xdotool search --class '.*'); do "
+                      "[ \"$(xdotool getwindowname $window)\" = Railvault ] && echo $window; "
+                      "done; true",
+                      display))
+        .output;
+  }
+
   /// As a window manager does for a click on the close box.
   void CloseWindow() const {
     Display* server = XOpenDisplay(display.c_str());
     XEvent event{};
     event.xclient.type = ClientMessage;
-    event.xclient.window =
-        std::stoul(RunCommand(OnDisplay("xdotool search --name '^Railvault$'")).output);
+    event.xclient.window = std::stoul(Windows());
     event.xclient.message_type = XInternAtom(server, "WM_PROTOCOLS", False);
     event.xclient.format = 32;
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(server, "WM_DELETE_WINDOW", False));
@@ -176,6 +186,15 @@ TEST_F(WindowTest, OneDataFolderServesOneGameAtATime) {
   first.Finish();
   Process next(Game());
   EXPECT_TRUE(Eventually([&] { return unlink(save.c_str()) == 0; }));
+}
+
+TEST_F(WindowTest, AGameThatCannotStartSaysWhyInAMessageBoxToo) {
+  Process game(OnDisplay(
+      Format("{} --data-dir /dev/null/data 2>{}/complaint", Program("railvault"), folder.path)));
+  ASSERT_TRUE(Eventually([&] { return !Windows().empty(); }));
+  CloseWindow();
+  EXPECT_NE(game.Finish(), 0);
+  EXPECT_THAT(Text("complaint"), testing::HasSubstr("cannot write to the data folder"));
 }
 
 }  // namespace

@@ -86,6 +86,12 @@ Steady::duration ShortestFrame(SDL_Window* window) {
 
 }  // namespace
 
+void ShowFailure(const std::string& line) {
+  // Without a display SDL would look for other ways to show it, which may print complaints.
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Railvault", line.c_str(), nullptr);
+}
+
 Window::Window(std::optional<View> size) {
   StartVideo();
   const View view = size.value_or(FittingSize());

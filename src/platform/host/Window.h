@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/host/Host.h"
 
@@ -43,5 +44,9 @@ class Window {
   bool minimised_ = false;
   Vec2 mouse_;
 };
+
+/// For a game that cannot start: the line in a message box, when there is a display to show it on,
+/// until the player closes it.
+void ShowFailure(const std::string& line);
 
 }  // namespace rv
