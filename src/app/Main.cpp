@@ -1,5 +1,7 @@
 #include <cstdio>
+#include <string>
 
+#include "platform/base/Strings.h"
 #include "platform/host/Engine.h"
 #include "platform/host/Window.h"
 #include "scenes/Game.h"
@@ -14,6 +16,9 @@ int main(int argc, char** argv) try {
   InstallGame(engine);
   window.Run(engine);
 } catch (const std::exception& error) {
-  std::fprintf(stderr, "railvault: %s\n", error.what());
+  const std::string line = rv::Format("railvault: {}", error.what());
+  std::fprintf(stderr, "%s\n", line.c_str());
+  // A start from the desktop has no terminal to show the line on.
+  rv::ShowFailure(line);
   return 1;
 }

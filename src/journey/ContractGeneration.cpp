@@ -148,8 +148,10 @@ float Contracts::ContractDestinationBonus(const std::string& city) {
   return distanceBonus = place * place * place;
 }
 
+// With no client pictures the contract goes without one; the folder is listed as missing.
 const Picture* Contracts::PickAvatar() {
-  return contractAvatar = AnyOf(ContractUI->contractAvatars);
+  const std::vector<const Picture*>& avatars = ContractUI->contractAvatars;
+  return contractAvatar = avatars.empty() ? nullptr : AnyOf(avatars);
 }
 
 std::string Contracts::PickStory() { return contractStory = AnyOf(UIContracts::contractStory); }

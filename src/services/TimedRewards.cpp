@@ -30,15 +30,22 @@ void TimedRewards::AddRewards() {
   rewards.push_back(Reward::Energy(Random::Int(15, 31)));
 }
 
-double TimedRewards::SecondsLeft() const {
-  return std::max(0.0, kCooldownSeconds - Clock::Now().SecondsSince(lastClaim_));
+double TimedRewards::SecondsLeft() {
+  const DateTime now = Clock::Now();
+  // Kept, so that a restart with the clock still behind does not start the cooldown once more.
+  if (now < lastClaim_) StoreLastClaim(now);
+  return std::max(0.0, kCooldownSeconds - now.SecondsSince(lastClaim_));
+}
+
+void TimedRewards::StoreLastClaim(DateTime at) {
+  lastClaim_ = at;
+  Preferences::Current().SetString(kLastClaimKey, lastClaim_.ToText());
 }
 
 void TimedRewards::Claim(int index) {
   if (!CanClaim()) return;
   // The cooldown is stored first, so that no kill in between can leave the gift to be had again.
-  lastClaim_ = Clock::Now();
-  Preferences::Current().SetString(kLastClaimKey, lastClaim_.ToText());
+  StoreLastClaim(Clock::Now());
   Preferences::Current().Flush();
   rewards.at(index).Pay("A gift from the depot");
   AddRewards();

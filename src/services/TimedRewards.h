@@ -15,15 +15,17 @@ class TimedRewards : public Component {
 
   /// Draws the three gifts afresh: money, goods and energy.
   void AddRewards();
-  /// By the clock, so it runs while the game is closed; a clock set back only makes it longer.
-  double SecondsLeft() const;
-  bool CanClaim() const { return SecondsLeft() <= 0; }
+  /// By the clock, so it runs while the game is closed. It is never more than one cooldown: a
+  /// clock set back before the last claim starts the cooldown again from the clock's time.
+  double SecondsLeft();
+  bool CanClaim() { return SecondsLeft() <= 0; }
   void Claim(int index);
 
   std::vector<Reward> rewards;
 
  private:
   void OnCreated() override;
+  void StoreLastClaim(DateTime at);
 
   DateTime lastClaim_;
 };

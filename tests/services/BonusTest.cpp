@@ -87,9 +87,14 @@ TEST_F(Bonus, OneGiftIsPaidAsShownAndAllWaitForTheCooldown) {
   const Reward goods = gamemanager::TimedRewardsObj->rewards.at(1);
   EXPECT_EQ(game.Read("GiftCrafts/Amount"), goods.Text());
   game.Tap("TakeCrafts");
-  for (const double seconds : {0.0, -kDay, kDay + TimedRewards::kCooldownSeconds - 60}) {
+  // A clock set back, while the game runs or while it is closed, starts the wait again from there:
+  // it never makes the wait longer than one.
+  game.host.clock->Advance(-kDay);
+  game.Wait(0.5);
+  for (const double seconds : {0.0, -kDay, TimedRewards::kCooldownSeconds - 60}) {
     ComeBackAfter(seconds);
     EXPECT_FALSE(CanTap("TakeCash") || CanTap("TakeCrafts") || CanTap("TakeEnergy")) << seconds;
+    EXPECT_LE(gamemanager::TimedRewardsObj->SecondsLeft(), TimedRewards::kCooldownSeconds);
     EXPECT_EQ(gamemanager::StockOf(goods.materialName), goods.reward);
   }
   ComeBackAfter(60);

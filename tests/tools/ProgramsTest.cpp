@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "platform/base/Strings.h"
+#include "platform/host/Options.h"
 #include "platform/storage/Storage.h"
 #include "support/Paths.h"
 
@@ -8,6 +11,20 @@ namespace rv {
 namespace {
 
 using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+/// A copy of the assets in `to`, made of links, that lacks the folder `left`.
+void LinkAssetsBut(const fs::path& from, const fs::path& to, const fs::path& left) {
+  fs::create_directories(to);
+  for (const auto& entry : fs::directory_iterator(from)) {
+    const fs::path name = entry.path().filename();
+    if (name != *left.begin()) {
+      fs::create_symlink(entry.path(), to / name);
+    } else if (left.has_parent_path()) {
+      LinkAssetsBut(entry.path(), to / name, left.lexically_relative(name));
+    }
+  }
+}
 
 TEST(Programs, TheDriverBootsTakesAScreenshotAndStopsAtAFailure) {
   TemporaryFolder folder;
@@ -21,6 +38,24 @@ TEST(Programs, TheDriverBootsTakesAScreenshotAndStopsAtAFailure) {
                                    R"({"ok":true})", HasSubstr(R"("scene":"Railvault")"),
                                    R"({"ok":false,"error":"Nothing is not visible"})"));
   EXPECT_GT(disk.Read("title.png").value_or("").size(), 20'000U);
+}
+
+TEST(Programs, AMissingFolderOfPicturesIsListedAndNeverStopsTheGame) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Images/Clients", R"("Images/Clients")"},
+      {"Images", R"("Images/Emblem")"},
+      {"Train", R"("Train/DriveWheel")"},
+  };
+  for (const auto& [left, listed] : cases) {
+    TemporaryFolder folder;
+    LinkAssetsBut(SharedFolder() + "/assets", folder.path + "/assets", left);
+    const auto result =
+        RunCommand(Format("cd {} && printf 'wait 5\\nshot frame.png\\ndump\\n' | {} --data-dir . "
+                          "--assets assets --size 540x960",
+                          folder.path, Program("railvault-drive")));
+    EXPECT_EQ(result.status, 0) << left;
+    EXPECT_THAT(result.output, HasSubstr(listed)) << left;
+  }
 }
 
 TEST(Programs, TheGameSaysInOneLineWhyItCannotStart) {

@@ -84,13 +84,23 @@ class WindowTest : public testing::Test {
     return OnDisplay(Format("{} --data-dir {} --size 540x960", Program("railvault"), folder.path));
   }
 
+  /// The game's windows, one a line. A message box's title is of a type that xdotool does not
+  /// search, though it reads it.
+  std::string Windows() const {
+    return RunCommand(
+               Format("export DISPLAY={}; for window in $(xdotool search --class '.*'); do "
+                      "[ \"$(xdotool getwindowname $window)\" = Railvault ] && echo $window; "
+                      "done; true",
+                      display))
+        .output;
+  }
+
   /// As a window manager does for a click on the close box.
   void CloseWindow() const {
     Display* server = XOpenDisplay(display.c_str());
     XEvent event{};
     event.xclient.type = ClientMessage;
-    event.xclient.window =
-        std::stoul(RunCommand(OnDisplay("xdotool search --name '^Railvault$'")).output);
+    event.xclient.window = std::stoul(Windows());
     event.xclient.message_type = XInternAtom(server, "WM_PROTOCOLS", False);
     event.xclient.format = 32;
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(server, "WM_DELETE_WINDOW", False));
@@ -123,11 +133,11 @@ TEST_F(WindowTest, ProgressMadeByClickingIsThereAtTheNextStart) {
 
 TEST_F(WindowTest, ASignalQuitsAsAPlayerDoes) {
   const std::string save = folder.path + "/saveData.dat";
-  for (const int signal : {SIGINT, SIGTERM}) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     Process game(Game());
     ASSERT_TRUE(Eventually([&] { return unlink(save.c_str()) == 0; }));
     game.Signal(signal);
-    EXPECT_EQ(game.Finish(), 0);
+    EXPECT_EQ(game.Finish(), 0) << signal;
     EXPECT_EQ(unlink(save.c_str()), 0) << "it saved on its way out";
   }
 }
@@ -145,6 +155,46 @@ TEST_F(WindowTest, ASaveThatFailsAtACloseKeepsTheWindowUntilASecondClose) {
   EXPECT_TRUE(game.Running()) << "it left without a word";
   CloseWindow();
   EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST_F(WindowTest, LosingTheDisplayQuitsAsAPlayerDoes) {
+  const std::string save = folder.path + "/saveData.dat";
+  Process game(Game());
+  ASSERT_TRUE(Eventually([&] { return unlink(save.c_str()) == 0; }));
+  // A save in the same frame as the one just removed would find nothing new to write.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  server.Signal(SIGKILL);
+  server.Finish();
+  EXPECT_EQ(game.Finish(), 0);
+  EXPECT_EQ(unlink(save.c_str()), 0) << "it saved on its way out";
+}
+
+TEST_F(WindowTest, OneDataFolderServesOneGameAtATime) {
+  const std::string save = folder.path + "/saveData.dat";
+  Process first(Game());
+  ASSERT_TRUE(Eventually([&] { return unlink(save.c_str()) == 0; }));
+  // With no display, so that no message box waits for a click.
+  const std::string second =
+      Format("env -u DISPLAY {} --data-dir {}", Program("railvault"), folder.path);
+  const auto refused = RunCommand(second);
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_THAT(Split(Trim(refused.output), '\n'),
+              testing::ElementsAre(testing::HasSubstr("already running on the data folder")));
+
+  // A game that dies leaves the folder free.
+  first.Signal(SIGKILL);
+  first.Finish();
+  Process next(Game());
+  EXPECT_TRUE(Eventually([&] { return unlink(save.c_str()) == 0; }));
+}
+
+TEST_F(WindowTest, AGameThatCannotStartSaysWhyInAMessageBoxToo) {
+  Process game(OnDisplay(
+      Format("{} --data-dir /dev/null/data 2>{}/complaint", Program("railvault"), folder.path)));
+  ASSERT_TRUE(Eventually([&] { return !Windows().empty(); }));
+  CloseWindow();
+  EXPECT_NE(game.Finish(), 0);
+  EXPECT_THAT(Text("complaint"), testing::HasSubstr("cannot write to the data folder"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/base/Log.h"
+#include "platform/storage/FolderLock.h"
 
 namespace rv {
 
@@ -12,6 +13,8 @@ Host Host::Open(const Options& options) {
   host.settings = Settings::Load(options.assets + "/settings.json");
   host.view = options.size.value_or(View());
   host.storage = std::make_shared<DiskStorage>(options.dataDir);
+  // Two games on one folder would overwrite each other's saves in turn.
+  host.folderLock = std::make_shared<FolderLock>(options.dataDir);
   // A data folder is a device, by whichever path it is reached.
   host.services = std::make_shared<LocalGameServices>(
       options.servicesFile, options.player, std::filesystem::weakly_canonical(options.dataDir));

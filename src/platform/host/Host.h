@@ -17,10 +17,13 @@
 
 namespace rv {
 
+class FolderLock;
+
 /// Everything from outside that an engine is handed. As made, it is silent, draws nowhere and
 /// keeps its files in memory.
 struct Host {
-  /// Reads the settings and opens the data folder and its log. Throws when it cannot.
+  /// Reads the settings, opens and locks the data folder, and opens its log. Throws when it
+  /// cannot.
   static Host Open(const Options& options);
 
   std::string assets;
@@ -29,6 +32,8 @@ struct Host {
   std::shared_ptr<ClockSource> clock = std::make_shared<SystemClock>();
   std::shared_ptr<RandomSource> random = std::make_shared<RandomSource>();
   std::shared_ptr<Storage> storage = std::make_shared<MemoryStorage>();
+  /// Held for as long as the game runs on a data folder on disk.
+  std::shared_ptr<FolderLock> folderLock;
   std::shared_ptr<SoundDevice> sound = std::make_shared<SoundDevice>();
   std::shared_ptr<Surface> surface = std::make_shared<Surface>();
   std::shared_ptr<GameServices> services =

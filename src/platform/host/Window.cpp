@@ -15,6 +15,7 @@
 #include "platform/base/Maths.h"
 #include "platform/drawing/Rasters.h"
 #include "platform/host/Engine.h"
+#include "platform/host/SessionEnd.h"
 #include "platform/host/WindowSurface.h"
 
 namespace rv {
@@ -85,6 +86,12 @@ Steady::duration ShortestFrame(SDL_Window* window) {
 
 }  // namespace
 
+void ShowFailure(const std::string& line) {
+  // Without a display SDL would look for other ways to show it, which may print complaints.
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Railvault", line.c_str(), nullptr);
+}
+
 Window::Window(std::optional<View> size) {
   StartVideo();
   const View view = size.value_or(FittingSize());
@@ -125,6 +132,7 @@ void Window::SetIcon(Engine& engine) {
 void Window::Run(Engine& engine) {
   SetIcon(engine);
   const Steady::duration shortest = ShortestFrame(window_);
+  OnSessionEnd([&engine] { engine.Quit(); });
   auto touched = Steady::now();
   for (auto last = Steady::now(); !engine.HasQuit();) {
     // SDL reports the first finger as the mouse, and SIGINT and SIGTERM as a quit.
@@ -132,6 +140,7 @@ void Window::Run(Engine& engine) {
       Handle(event, engine);
       touched = Steady::now();
     }
+    if (SessionHungUp()) engine.RequestQuit();
     const auto now = Steady::now();
     engine.host.view = Pixels();
     engine.Advance(std::chrono::duration<double>(now - std::exchange(last, now)).count());
@@ -142,6 +151,7 @@ void Window::Run(Engine& engine) {
     std::this_thread::sleep_until(now + shortest);
     Doze(now + FramePause(now - touched, shortest));
   }
+  OnSessionEnd(nullptr);
 }
 
 /// The display's rate while the player is at it; a steady, lower rate when nobody is, which

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/host/Host.h"
 
@@ -24,7 +25,7 @@ class Window {
 
   /// Gives the host this window's surface, the speakers, the browser and unpredictable draws.
   void Equip(Host& host);
-  /// Until the player, SIGINT or SIGTERM quits the game.
+  /// Until the player, SIGINT, SIGTERM or SIGHUP quits the game, or the display goes away.
   void Run(Engine& engine);
 
  private:
@@ -43,5 +44,9 @@ class Window {
   bool minimised_ = false;
   Vec2 mouse_;
 };
+
+/// For a game that cannot start: the line in a message box, when there is a display to show it on,
+/// until the player closes it.
+void ShowFailure(const std::string& line);
 
 }  // namespace rv

@@ -34,11 +34,12 @@ struct Workshop {
   const TrainMotion* motion;
 
   void Put(const char* path, Vec2 centre, double degrees = 0) const {
-    const Picture& picture = *LoadPicture(path);
-    if (motion) return painter.DrawSprite(picture, centre * scale, {scale, scale}, degrees);
-    const Vec2 corner = (centre - picture.size * 0.5) * scale;
-    painter.DrawPicture(picture,
-                        {corner.x, corner.y, picture.size.x * scale, picture.size.y * scale});
+    const Picture* picture = LoadPicture(path);
+    if (!picture) return;
+    if (motion) return painter.DrawSprite(*picture, centre * scale, {scale, scale}, degrees);
+    const Vec2 corner = (centre - picture->size * 0.5) * scale;
+    painter.DrawPicture(*picture,
+                        {corner.x, corner.y, picture->size.x * scale, picture->size.y * scale});
   }
   /// Radians, clockwise.
   double Turn(double radius) const { return motion ? motion->rolled / radius : 0; }
@@ -94,16 +95,18 @@ void Smoke::Draw(Painter& painter, const Rect&) {
     const Vec2 stray = Vec2(Whim(puff, 2.4) - 0.5, Whim(puff, 5.1) - 0.5) * (70 * age);
     const double size = 0.24 + Lerp(0.6, 1.45, pace) * std::sqrt(age) * (0.8 + 0.3 * Whim(puff, 7));
     const double alpha = Lerp(0.45, 1.0, pace) * (1 - age) * InverseLerp(0, 0.02, age);
-    painter.DrawSprite(*LoadPicture("Train/Puff" + std::to_string(puff % 3 + 1)),
-                       kChimney + Vec2(-drift, -rise) + stray, {size, size},
+    const Picture* picture = LoadPicture("Train/Puff" + std::to_string(puff % 3 + 1));
+    if (!picture) continue;
+    painter.DrawSprite(*picture, kChimney + Vec2(-drift, -rise) + stray, {size, size},
                        (Whim(puff, 3.3) - 0.3) * 120 * age, kWhite.WithAlpha(alpha));
   }
 }
 
 void Headlight::Draw(Painter& painter, const Rect&) {
-  if (!IsLocomotive()) return;
-  const Picture& beam = *LoadPicture("Train/Headlight");
-  painter.DrawPicture(beam, {0, 0, beam.size.x, beam.size.y}, kWhite.WithAlpha(lanterns_->color.a));
+  const Picture* beam = IsLocomotive() ? LoadPicture("Train/Headlight") : nullptr;
+  if (!beam) return;
+  painter.DrawPicture(*beam, {0, 0, beam->size.x, beam->size.y},
+                      kWhite.WithAlpha(lanterns_->color.a));
 }
 
 Node ParkedVehicle(std::string name, double width) {

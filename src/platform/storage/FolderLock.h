@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace rv {
+
+/// Keeps a data folder to one running game. The kernel drops the lock when the process ends, in
+/// whatever way, so a crash never stands in the way of the next start.
+class FolderLock {
+ public:
+  /// Throws when another process holds the folder, or when the lock cannot be taken.
+  explicit FolderLock(const std::string& folder);
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  ~FolderLock();
+
+ private:
+  int descriptor_;
+};
+
+}  // namespace rv
