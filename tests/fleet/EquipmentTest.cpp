@@ -114,10 +114,14 @@ TEST_F(Equipment, TheGridOpensOnTheNewestItemsAndStepsRowByRow) {
   Give(Hat(), 13);
   OpenInventory();
   EXPECT_TRUE(game.finger().Sees("Tile_12"));
-  game.Do("tap ScrollDown\ntap ScrollUp");
+  // Each end of the grid takes away the button that leads beyond it.
+  EXPECT_FALSE(game.finger().CanTap("ScrollDown"));
+  game.Tap("ScrollUp");
   EXPECT_FALSE(game.finger().Sees("Tile_0") || game.finger().Sees("Tile_12"));
+  EXPECT_TRUE(game.finger().CanTap("ScrollDown"));
   game.Tap("ScrollUp");
   EXPECT_TRUE(game.finger().Sees("Tile_0"));
+  EXPECT_FALSE(game.finger().CanTap("ScrollUp"));
 }
 
 /// Staff whose game data names a head, legs, feet and one accessory place, but no torso.

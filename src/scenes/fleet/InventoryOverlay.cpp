@@ -7,6 +7,7 @@
 #include "platform/base/Strings.h"
 #include "scenes/Screens.h"
 #include "scenes/fleet/FleetArt.h"
+#include "scenes/kit/UsableWhile.h"
 #include "ui/UIManager.h"
 
 namespace rv {
@@ -128,9 +129,10 @@ Node TileGrid(UIManager& ui, InventoryManagerUI& view) {
               Caption("", "Send a fleet train on a trip: its chests hold equipment.").Wrapped()})
           .Bind(view.EmptyNote);
   const auto scroll = [&view](const char* name, const char* icon, int amount) {
-    return SteelButton(name, "", icon).Width(170).OnClick([&view, amount] {
-      view.ScrollInventoryFromButton(amount);
-    });
+    return SteelButton(name, "", icon)
+        .Width(170)
+        .OnClick([&view, amount] { view.ScrollInventoryFromButton(amount); })
+        .With<UsableWhile>([&view, amount] { return view.CanScrollInventory(amount); });
   };
   return Well({Stack({list, empty, bar}).Size(kGridSide).Anchor(0, 0.5),
                Row({scroll("ScrollUp", "up", -kRowHeight),
