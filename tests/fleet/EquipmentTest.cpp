@@ -85,6 +85,20 @@ TEST_F(Equipment, ASlotShowsWhatIsWornButOffersNoAction) {
   EXPECT_EQ(game.Read("MoraleStat"), "Morale=10");
 }
 
+TEST_F(Equipment, TheStaffArrowsGoNoFurtherThanTheFirstAndTheLast) {
+  OpenInventory();
+  const auto walk = [this](const char* arrow) {
+    int steps = 0;
+    for (; steps < 10 && game.finger().CanTap(arrow); ++steps) game.Do(std::string("tap ") + arrow);
+    return steps;
+  };
+  walk("PreviousCharacter");
+  EXPECT_EQ(gamemanager::characterIndex, 0);
+  EXPECT_EQ(walk("NextCharacter"), std::ssize(gamemanager::characterList) - 1);
+  EXPECT_FALSE(game.finger().CanTap("NextCharacter"));
+  EXPECT_TRUE(game.finger().CanTap("PreviousCharacter"));
+}
+
 TEST_F(Equipment, ItemsSellForEnergyByLevel) {
   OpenInventory();
   using enum RewardItemLevel;

@@ -54,10 +54,18 @@ Node Portrait(UIManager& ui) {
              Art("CharacterFace").Size(Fill()).Anchor(0.5, 1).Bind(ui.CharacterFaceImage)})
           .Ground(kEdge, kPanel, kCorner)
           .Clipped();
-  const Node name =
-      Row({RoundButton("PreviousCharacter", "left").OnClick(gamemanager::SelectPreviousCharacter),
-           Heading("CharacterRank").Bind(ui.CharacterRankText),
-           RoundButton("NextCharacter", "right").OnClick(gamemanager::SelectNextCharacter)});
+  // The staff do not wrap round, so an arrow at either end has nobody to show.
+  const auto first = [] { return gamemanager::characterIndex > 0; };
+  const auto last = [] {
+    return gamemanager::characterIndex < std::ssize(gamemanager::characterList) - 1;
+  };
+  const Node name = Row({RoundButton("PreviousCharacter", "left")
+                             .OnClick(gamemanager::SelectPreviousCharacter)
+                             .With<UsableWhile>(first),
+                         Heading("CharacterRank").Bind(ui.CharacterRankText),
+                         RoundButton("NextCharacter", "right")
+                             .OnClick(gamemanager::SelectNextCharacter)
+                             .With<UsableWhile>(last)});
   return Column({face, name}).Gap(16).Height(Fill());
 }
 
