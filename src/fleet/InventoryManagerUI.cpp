@@ -165,6 +165,13 @@ void InventoryManagerUI::ScrollInventoryFromButton(int amount) {
   InventoryScrollBar->ScrollTo({0, steps * row});
 }
 
+bool InventoryManagerUI::CanScrollInventory(int amount) const {
+  constexpr double kSlack = 0.5;
+  const double offset = InventoryScrollBar->Offset().y;
+  if (amount < 0) return offset > kSlack;
+  return offset < RowsOutOfView() * std::abs(amount) - kSlack;
+}
+
 void InventoryManagerUI::OnShowStatsPanel() {
   if (!StatsPanel->Active()) UpdateStatsUITexts();
   StatsPanel->SetActive(!StatsPanel->Active());

@@ -39,6 +39,8 @@ class InventoryManagerUI : public Component {
   void UpdateInventoryTiles();
   /// One row towards the top when negative; `amount` is a row's height in layout units.
   void ScrollInventoryFromButton(int amount);
+  /// Whether that press would move the grid, which rests at its top or bottom otherwise.
+  bool CanScrollInventory(int amount) const;
   void OnShowStatsPanel();
   void UpdateStatsUITexts();
 

@@ -85,6 +85,20 @@ TEST_F(Equipment, ASlotShowsWhatIsWornButOffersNoAction) {
   EXPECT_EQ(game.Read("MoraleStat"), "Morale=10");
 }
 
+TEST_F(Equipment, TheStaffArrowsGoNoFurtherThanTheFirstAndTheLast) {
+  OpenInventory();
+  const auto walk = [this](const char* arrow) {
+    int steps = 0;
+    for (; steps < 10 && game.finger().CanTap(arrow); ++steps) game.Do(std::string("tap ") + arrow);
+    return steps;
+  };
+  walk("PreviousCharacter");
+  EXPECT_EQ(gamemanager::characterIndex, 0);
+  EXPECT_EQ(walk("NextCharacter"), std::ssize(gamemanager::characterList) - 1);
+  EXPECT_FALSE(game.finger().CanTap("NextCharacter"));
+  EXPECT_TRUE(game.finger().CanTap("PreviousCharacter"));
+}
+
 TEST_F(Equipment, ItemsSellForEnergyByLevel) {
   OpenInventory();
   using enum RewardItemLevel;
@@ -114,10 +128,14 @@ TEST_F(Equipment, TheGridOpensOnTheNewestItemsAndStepsRowByRow) {
   Give(Hat(), 13);
   OpenInventory();
   EXPECT_TRUE(game.finger().Sees("Tile_12"));
-  game.Do("tap ScrollDown\ntap ScrollUp");
+  // Each end of the grid takes away the button that leads beyond it.
+  EXPECT_FALSE(game.finger().CanTap("ScrollDown"));
+  game.Tap("ScrollUp");
   EXPECT_FALSE(game.finger().Sees("Tile_0") || game.finger().Sees("Tile_12"));
+  EXPECT_TRUE(game.finger().CanTap("ScrollDown"));
   game.Tap("ScrollUp");
   EXPECT_TRUE(game.finger().Sees("Tile_0"));
+  EXPECT_FALSE(game.finger().CanTap("ScrollUp"));
 }
 
 /// Staff whose game data names a head, legs, feet and one accessory place, but no torso.

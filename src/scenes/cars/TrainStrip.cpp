@@ -5,6 +5,7 @@
 #include "scenes/Screens.h"
 #include "scenes/cars/CarPieces.h"
 #include "scenes/cars/Vehicle.h"
+#include "scenes/kit/ScrollHints.h"
 #include "scenes/kit/UsableWhile.h"
 #include "ui/UIManager.h"
 
@@ -161,25 +162,6 @@ Node NewCarButton(UIStore& panel) {
       .Bind(panel.BuyCarBtn)
       .OnClick(panel, &UIStore::OnBuyCar);
 }
-
-/// Shows a hint at an edge of the train while more of it lies beyond. It follows each layout,
-/// when the strip has just placed its content.
-class ScrollHints : public Widget {
- public:
-  Ref<Object> left;
-  Ref<Object> right;
-
-  void OnArranged() override {
-    const ScrollView& strip = *Owner().Get<ScrollView>();
-    const double hidden = strip.content->rect.w - strip.content->Parent()->rect.w;
-    // The train rests against the right edge, and the offset is how far it has been pulled.
-    left->pose.alpha = hidden - strip.Offset().x > kSlack ? 1 : 0;
-    right->pose.alpha = strip.Offset().x > kSlack ? 1 : 0;
-  }
-
- private:
-  static constexpr double kSlack = 8;
-};
 
 /// Over the ends of the cars, below the side buttons; a tap goes through it to the car.
 Node ScrollHint(std::string name, std::string_view icon, double side) {

@@ -4,6 +4,7 @@
 #include "scenes/Screens.h"
 #include "scenes/contracts/ContractCard.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/ScrollHints.h"
 #include "scenes/kit/UsableWhile.h"
 #include "scenes/trade/StockRows.h"
 #include "ui/UIManager.h"
@@ -101,14 +102,33 @@ Node Hints(UIManager& ui) {
       .Height(44);
 }
 
+/// Over the goods at an edge of the strip, while more of them lie beyond; a tap goes through it.
+Node StockHint(std::string name, std::string_view icon, double side) {
+  const Node hint = Node(std::move(name), {Icon(icon, 48).Tint(kText)})
+                        .Size(60, 100)
+                        .Ground(kPanel.WithAlpha(0.85), kRound)
+                        .Edge(kBrassEdge, 4)
+                        .Floating(side, 0.5, {side > 0.5 ? -6 : 6, 0});
+  hint->pose.alpha = 0;
+  return hint;
+}
+
 Node Stocks(UIManager& ui) {
   const int goods = static_cast<int>(gamemanager::CraftItemCostsList.size());
   const Node cells = StockRows(ui.Contracts_PoolViewPanel, goods).Width(goods * kStockCellWidth);
   const double height = cells->box.cellHeight;
+  const Node left = StockHint("MoreStocksLeft", "left", 0);
+  const Node right = StockHint("MoreStocksRight", "right", 1);
+  const Node strip = ScrollStrip("ContractStocks", Row({cells}))
+                         .Holding({left, right})
+                         .Setup<ScrollHints>([&](ScrollHints& hints) {
+                           hints.left = &*left;
+                           hints.right = &*right;
+                         });
   return Row({Column({Icon("stocks", 60), Caption("StockTitle", "In stock").TextSize(32)})
                   .Gap(2)
                   .Width(130),
-              ScrollStrip("ContractStocks", Row({cells}))})
+              strip})
       .Gap(16)
       .Height(height);
 }

@@ -7,6 +7,7 @@
 #include "platform/base/Strings.h"
 #include "scenes/Screens.h"
 #include "scenes/fleet/FleetArt.h"
+#include "scenes/kit/UsableWhile.h"
 #include "ui/UIManager.h"
 
 namespace rv {
@@ -53,10 +54,18 @@ Node Portrait(UIManager& ui) {
              Art("CharacterFace").Size(Fill()).Anchor(0.5, 1).Bind(ui.CharacterFaceImage)})
           .Ground(kEdge, kPanel, kCorner)
           .Clipped();
-  const Node name =
-      Row({RoundButton("PreviousCharacter", "left").OnClick(gamemanager::SelectPreviousCharacter),
-           Heading("CharacterRank").Bind(ui.CharacterRankText),
-           RoundButton("NextCharacter", "right").OnClick(gamemanager::SelectNextCharacter)});
+  // The staff do not wrap round, so an arrow at either end has nobody to show.
+  const auto first = [] { return gamemanager::characterIndex > 0; };
+  const auto last = [] {
+    return gamemanager::characterIndex < std::ssize(gamemanager::characterList) - 1;
+  };
+  const Node name = Row({RoundButton("PreviousCharacter", "left")
+                             .OnClick(gamemanager::SelectPreviousCharacter)
+                             .With<UsableWhile>(first),
+                         Heading("CharacterRank").Bind(ui.CharacterRankText),
+                         RoundButton("NextCharacter", "right")
+                             .OnClick(gamemanager::SelectNextCharacter)
+                             .With<UsableWhile>(last)});
   return Column({face, name}).Gap(16).Height(Fill());
 }
 
@@ -128,9 +137,10 @@ Node TileGrid(UIManager& ui, InventoryManagerUI& view) {
               Caption("", "Send a fleet train on a trip: its chests hold equipment.").Wrapped()})
           .Bind(view.EmptyNote);
   const auto scroll = [&view](const char* name, const char* icon, int amount) {
-    return SteelButton(name, "", icon).Width(170).OnClick([&view, amount] {
-      view.ScrollInventoryFromButton(amount);
-    });
+    return SteelButton(name, "", icon)
+        .Width(170)
+        .OnClick([&view, amount] { view.ScrollInventoryFromButton(amount); })
+        .With<UsableWhile>([&view, amount] { return view.CanScrollInventory(amount); });
   };
   return Well({Stack({list, empty, bar}).Size(kGridSide).Anchor(0, 0.5),
                Row({scroll("ScrollUp", "up", -kRowHeight),

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <algorithm>
+
+#include "platform/widgets/ScrollView.h"
+#include "scenes/kit/Node.h"
+
+namespace rv {
+
+/// Shows a hint at an edge of a horizontal strip while more of its content lies beyond. It follows
+/// each layout, when the strip has just placed its content.
+class ScrollHints : public Widget {
+ public:
+  Ref<Object> left;
+  Ref<Object> right;
+
+  void OnArranged() override {
+    const ScrollView& strip = *Owner().Get<ScrollView>();
+    const double hidden = std::max(0.0, strip.content->rect.w - strip.content->Parent()->rect.w);
+    // The offset is how far the content has been pulled from the side it rests against.
+    const bool restsRight = strip.content->box.anchor.x > 0.5;
+    const double beyondLeft = restsRight ? hidden - strip.Offset().x : strip.Offset().x;
+    left->pose.alpha = beyondLeft > kSlack ? 1 : 0;
+    right->pose.alpha = hidden - beyondLeft > kSlack ? 1 : 0;
+  }
+
+ private:
+  static constexpr double kSlack = 8;
+};
+
+}  // namespace rv
