@@ -66,7 +66,10 @@ struct Sampler {
     if ((shareU | shareV) == 0) return row[0];
     const int right = u < maxU ? 1 : 0;
     const std::uint32_t* below = row + (v < maxV ? width : 0);
-    return Lerp(Lerp(row[0], row[right], shareU), Lerp(below[0], below[right], shareU), shareV);
+    const std::uint32_t a = row[0], b = row[right], c = below[0], d = below[right];
+    // Much of a turned picture is the clear space about it.
+    if (((a | b | c | d) >> 24) == 0) return 0;
+    return Lerp(Lerp(a, b, shareU), Lerp(c, d, shareU), shareV);
   }
 };
 
