@@ -77,8 +77,6 @@ void TintedCopies::Make(Copy& copy, const Key& key, const Texels& texels, const 
     SDL_SetTextureScaleMode(copy.texture, SDL_ScaleModeLinear);
   }
   copy.tint = tint;
-  // Quads still queued may be drawn from this copy in the light it had.
-  SDL_RenderFlush(renderer_);
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(key.w) * key.h);
   const auto times = [](std::uint32_t texel, int shift, std::uint32_t by) {
     return ((texel >> shift & 0xFF) * by + 127) / 255 << shift;
