@@ -1,5 +1,7 @@
 // The window's drawing in software takes short cuts: a fill becomes a rectangle, a shaded quad
-// one band per row, and textures take the window's pixel layout. The pictures must not change.
+// one band per row, textures take the window's pixel layout, a tinted picture is copied from a
+// tinted copy, and a turned one is drawn straight into the window's pixels. The pictures must
+// not change.
 
 #include <gmock/gmock.h>
 
@@ -21,13 +23,27 @@ Quad Upright(const Rect& area, Pixel top, Pixel bottom, const Rect& source) {
   return {corner(0, 0, top), corner(1, 0, top), corner(1, 1, bottom), corner(0, 1, bottom)};
 }
 
+/// A square of side `side` about `centre`, turned by `turn` radians, in one colour.
+Quad Turned(Vec2 centre, double side, double turn, Pixel color, const Rect& source) {
+  const Vec2 across = Vec2(std::cos(turn), std::sin(turn)) * side;
+  const Vec2 down = Vec2(-std::sin(turn), std::cos(turn)) * side;
+  const Vec2 corner = centre - (across + down) * 0.5;
+  const auto at = [&](double a, double d) {
+    const Vec2 point = corner + across * a + down * d;
+    return Vertex{static_cast<float>(point.x), static_cast<float>(point.y), color,
+                  static_cast<float>(source.x + source.w * a),
+                  static_cast<float>(source.y + source.h * d)};
+  };
+  return {at(0, 0), at(1, 0), at(1, 1), at(0, 1)};
+}
+
 class WindowSurfaceTest : public testing::Test {
  protected:
   WindowSurfaceTest() {
     SDL_Init(0);
     frame_ = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGB888);
     renderer_ = SDL_CreateSoftwareRenderer(frame_);
-    window_ = std::make_unique<WindowSurface>(renderer_, true);
+    window_ = std::make_unique<WindowSurface>(renderer_, true, [this] { return frame_; });
     // A white corner to fill with, beside a half-transparent picture in three colours.
     Bitmap texture(8, 8, {255, 255, 255, 255});
     for (int y = 0; y < 8; ++y) {
@@ -40,6 +56,10 @@ class WindowSurfaceTest : public testing::Test {
       surface->CreateTexture(1, 8, 8);
       surface->Upload(1, 0, 0, texture);
     }
+  }
+
+  void Upload(const Bitmap& bitmap) {
+    for (Surface* surface : Surfaces()) surface->Upload(1, 4, 0, bitmap);
   }
   ~WindowSurfaceTest() override {
     window_.reset();
@@ -105,6 +125,51 @@ TEST_F(WindowSurfaceTest, ShowsWhatTheReferenceShows) {
     Draw(clip, quads);
     EXPECT_LE(LargestDifference(), 4) << what;
   }
+}
+
+// A picture in the atlas has a border of its own edge's texels; these pictures lie inside others
+// of their colour for that reason.
+TEST_F(WindowSurfaceTest, TintsFadesAndTurnsPicturesAsTheReferenceDoes) {
+  const Rect all{0, 0, kSide, kSide};
+  const Rect picture{0.625, 0, 0.375, 1};
+  const Pixel dusk{240, 180, 120, 255};
+  const struct {
+    const char* what;
+    Rect clip;
+    std::vector<Quad> quads;
+  } cases[]{
+      {"a tinted picture, stretched", all, {Upright({2, 2, 9, 17}, dusk, dusk, picture)}},
+      {"a faded picture",
+       all,
+       {Upright({14, 2, 4, 8}, {255, 255, 255, 90}, {255, 255, 255, 90}, picture)}},
+      {"a tinted picture on part of its texels",
+       all,
+       {Upright({20, 2, 6, 6}, dusk, dusk, {0.625, 0.625, 0.375, 0.375})}},
+      {"a turned picture", all, {Turned({12, 30}, 14, 0.5, {255, 255, 255, 255}, picture)}},
+      {"a turned, tinted, see-through picture, clipped",
+       {24, 20, 10, 16},
+       {Turned({30, 28}, 12, -1.1, {120, 250, 200, 160}, picture)}},
+  };
+  for (const auto& [what, clip, quads] : cases) {
+    Draw(clip, quads);
+    EXPECT_LE(LargestDifference(), 4) << what;
+  }
+}
+
+TEST_F(WindowSurfaceTest, RemakesATintedCopyWhenTheLightOrThePictureChanges) {
+  const Rect all{0, 0, kSide, kSide};
+  const Rect picture{0.625, 0, 0.375, 1};
+  const auto tinted = [&](Pixel light) {
+    Draw(all, {Upright({4, 4, 8, 16}, light, light, picture)});
+  };
+  tinted({250, 200, 150, 255});
+  tinted({250, 201, 151, 255});
+  EXPECT_LE(LargestDifference(), 4) << "a change too small to see";
+  tinted({120, 200, 250, 255});
+  EXPECT_LE(LargestDifference(), 4) << "another light";
+  Upload(Bitmap(4, 8, {30, 220, 90, 255}));  // over the whole picture and its border
+  tinted({120, 200, 250, 255});
+  EXPECT_LE(LargestDifference(), 4) << "new pixels in the texture";
 }
 
 }  // namespace

@@ -111,7 +111,9 @@ Window::~Window() {
 
 void Window::Equip(Host& host) {
   host.view = Pixels();
-  host.surface = std::make_shared<WindowSurface>(renderer_, IsSoftware(renderer_));
+  // The software renderer draws into the window's own pixels.
+  host.surface = std::make_shared<WindowSurface>(renderer_, IsSoftware(renderer_),
+                                                 [this] { return SDL_GetWindowSurface(window_); });
   host.sound = OpenSpeakers();
   host.random = std::make_shared<RandomSource>(std::random_device()());
   host.browser = [](const std::string& address) {

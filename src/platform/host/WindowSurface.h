@@ -3,12 +3,15 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <span>
 #include <vector>
 
 #include "platform/base/Maths.h"
 #include "platform/drawing/Surface.h"
+#include "platform/host/SoftwareQuads.h"
+#include "platform/host/TintedCopies.h"
 
 namespace rv {
 
@@ -16,17 +19,25 @@ namespace rv {
 class WindowSurface : public Surface {
  public:
   /// `software` says that the renderer draws with the processor, which copies quads of one colour
-  /// far faster than it fills triangles, and pixels of the window's own layout fastest.
-  WindowSurface(SDL_Renderer* renderer, bool software)
+  /// far faster than it fills triangles, and pixels of the window's own layout fastest. Given
+  /// the pixels it draws into, `canvas`, turned quads of one colour are drawn straight onto them
+  /// rather than as the renderer's slow triangles.
+  WindowSurface(SDL_Renderer* renderer, bool software,
+                std::function<SDL_Surface*()> canvas = nullptr)
       : renderer_(renderer),
         format_(software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32),
-        software_(software) {}
+        software_(software),
+        canvas_(software ? std::move(canvas) : nullptr),
+        tinted_(renderer) {}
 
   void CreateTexture(int texture, int width, int height) override {
     SDL_Texture* made = textures_[texture] =
         SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, width, height);
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    if (software_) {
+      texels_[texture] = {width, height, std::vector<std::uint32_t>(std::size_t(width) * height)};
+    }
   }
 
   void Upload(int texture, int x, int y, const Bitmap& bitmap) override {
@@ -40,44 +51,111 @@ class WindowSurface : public Surface {
       pixels = converted.data();
     }
     SDL_UpdateTexture(textures_[texture], &area, pixels, bitmap.width * 4);
+    if (!software_) return;
+    Keep(texels_[texture], area, static_cast<const std::uint32_t*>(pixels));
+    tinted_.Forget(texture, area);
   }
 
   void DestroyTexture(int texture) override {
     SDL_DestroyTexture(textures_.extract(texture).mapped());
+    texels_.erase(texture);
+    tinted_.Forget(texture, {0, 0, SDL_MAX_SINT32, SDL_MAX_SINT32});
   }
 
   void Clear(int, int, Pixel ground) override {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, ground[0], ground[1], ground[2], ground[3]);
     SDL_RenderClear(renderer_);
+    tinted_.Age();
   }
 
   void Draw(int texture, const Rect& clip, std::span<const Quad> quads) override {
     const SDL_Rect area{Saturate(clip.x), Saturate(clip.y), Saturate(clip.w), Saturate(clip.h)};
     if (SDL_RectEmpty(&area)) return;
     SDL_RenderSetClipRect(renderer_, &area);
-    if (!software_) return Geometry(texture, quads);
-    quads = InBands(quads);
+    if (!software_) return Geometry(textures_[texture], quads);
+    static const Texels kNone;
+    const auto found = texels_.find(texture);
+    const Texels& texels = found == texels_.end() ? kNone : found->second;
     while (!quads.empty()) {
-      const auto fill = std::ranges::find_if(quads, &WindowSurface::IsFill);
-      Geometry(texture, {quads.begin(), fill});
-      if (fill == quads.end()) return;
-      Fill(*fill);
-      quads = {fill + 1, quads.end()};
+      Quad plain;
+      SDL_Texture* copy = nullptr;
+      auto tinted = quads.begin();
+      for (; tinted != quads.end(); ++tinted) {
+        plain = *tinted;
+        if ((copy = tinted_.Find(texture, texels, plain))) break;
+      }
+      DrawInSoftware(texture, texels, area, {quads.begin(), tinted});
+      if (tinted == quads.end()) return;
+      Geometry(copy, {&plain, 1});
+      quads = {tinted + 1, quads.end()};
     }
   }
 
  private:
-  void Geometry(int texture, std::span<const Quad> quads) {
+  enum class Kind { Fill, Copy, Triangles };
+
+  void DrawInSoftware(int texture, const Texels& texels, const SDL_Rect& clip,
+                      std::span<const Quad> quads) {
+    quads = InBands(quads);
+    const auto kind = [&](const Quad& quad) {
+      if (IsFill(quad)) return Kind::Fill;
+      const bool turned = !texels.pixels.empty() && OfOneColour(quad) && !Upright(quad);
+      return canvas_ && turned ? Kind::Copy : Kind::Triangles;
+    };
+    while (!quads.empty()) {
+      const Kind first = kind(quads.front());
+      const auto end = std::ranges::find_if(quads, [&](const Quad& q) { return kind(q) != first; });
+      const std::span<const Quad> run{quads.begin(), end};
+      if (first == Kind::Fill) std::ranges::for_each(run, [&](const Quad& q) { Fill(q); });
+      if (first == Kind::Triangles || (first == Kind::Copy && !Copy(texels, clip, run))) {
+        Geometry(textures_[texture], run);
+      }
+      quads = {end, quads.end()};
+    }
+  }
+
+  static void Keep(Texels& texels, const SDL_Rect& area, const std::uint32_t* pixels) {
+    for (int row = 0; row < area.h; ++row) {
+      std::copy_n(pixels + static_cast<std::ptrdiff_t>(row) * area.w, area.w,
+                  texels.pixels.begin() + static_cast<std::ptrdiff_t>(area.y + row) * texels.width +
+                      area.x);
+    }
+  }
+
+  static bool OfOneColour(const Quad& quad) {
+    return std::ranges::all_of(quad,
+                               [&](const Vertex& corner) { return corner.color == quad[0].color; });
+  }
+
+  /// False where the canvas is not in the layout that the copies write.
+  bool Copy(const Texels& texels, const SDL_Rect& clip, std::span<const Quad> quads) {
+    SDL_Surface* canvas = canvas_();
+    if (!canvas || canvas->format->BytesPerPixel != 4 || canvas->format->Rmask != 0xFF0000 ||
+        canvas->format->Gmask != 0xFF00 || canvas->format->Bmask != 0xFF) {
+      return false;
+    }
+    // What the renderer still has queued lies beneath.
+    SDL_RenderFlush(renderer_);
+    if (SDL_LockSurface(canvas) != 0) return false;
+    const PackedImage target{canvas->w, canvas->h, canvas->pitch / 4,
+                             static_cast<std::uint32_t*>(canvas->pixels)};
+    for (const Quad& quad : quads) {
+      DrawQuadOfOneColour(texels, target, clip.x, clip.y, clip.x + clip.w, clip.y + clip.h, quad);
+    }
+    SDL_UnlockSurface(canvas);
+    return true;
+  }
+
+  void Geometry(SDL_Texture* texture, std::span<const Quad> quads) {
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
     if (quads.empty()) return;
     const int count = static_cast<int>(quads.size());
     for (int first = static_cast<int>(indices_.size()) / 6 * 4; first < count * 4; first += 4) {
       indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
-    SDL_RenderGeometry(renderer_, textures_[texture],
-                       reinterpret_cast<const SDL_Vertex*>(quads.data()), count * 4,
-                       indices_.data(), count * 6);
+    SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(quads.data()),
+                       count * 4, indices_.data(), count * 6);
   }
 
   static bool Upright(const Quad& quad) {
@@ -144,7 +222,10 @@ class WindowSurface : public Surface {
   SDL_Renderer* renderer_;
   SDL_PixelFormatEnum format_;
   bool software_;
+  std::function<SDL_Surface*()> canvas_;
   std::map<int, SDL_Texture*> textures_;
+  std::map<int, Texels> texels_;
+  TintedCopies tinted_;
   std::vector<int> indices_;
   std::vector<Quad> bands_;
 };

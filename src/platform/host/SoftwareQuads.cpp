@@ -1,0 +1,180 @@
+#include "platform/host/SoftwareQuads.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/Maths.h"
+
+namespace rv {
+namespace {
+
+constexpr std::uint32_t kEvenLanes = 0x00FF00FF;
+
+/// Between two packed pixels, `share` out of 256 of the way from `from` to `to`, two channels at a
+/// time: each channel's product stays below its neighbour's lane.
+std::uint32_t Lerp(std::uint32_t from, std::uint32_t to, std::uint32_t share) {
+  const std::uint32_t keep = 256 - share;
+  const std::uint32_t even = ((from & kEvenLanes) * keep + (to & kEvenLanes) * share) >> 8;
+  const std::uint32_t odd = (((from >> 8) & kEvenLanes) * keep + ((to >> 8) & kEvenLanes) * share);
+  return (even & kEvenLanes) | (odd & ~kEvenLanes);
+}
+
+/// Each of the two lanes of `sum` divided by 255, rounded; exact up to 255 * 255 a lane.
+std::uint32_t LanesOver255(std::uint32_t sum) {
+  sum += 0x00800080;
+  return ((sum + ((sum >> 8) & kEvenLanes)) >> 8) & kEvenLanes;
+}
+
+std::uint32_t Over255(std::uint32_t value) { return (value + 127) / 255; }
+
+/// What multiplies a quad's texels.
+struct Tint {
+  std::uint32_t red, green, blue, alpha;
+};
+
+/// `texel` multiplied by the tint and laid over `pixel`, an opaque pixel of the window.
+template <bool kWhite>
+std::uint32_t Put(std::uint32_t pixel, std::uint32_t texel, const Tint& tint) {
+  const std::uint32_t alpha =
+      kWhite && tint.alpha == 255 ? texel >> 24 : Over255((texel >> 24) * tint.alpha);
+  if constexpr (!kWhite) {
+    texel = (((texel >> 16 & 0xFF) * tint.red + 127) / 255) << 16 |
+            (((texel >> 8 & 0xFF) * tint.green + 127) / 255) << 8 |
+            ((texel & 0xFF) * tint.blue + 127) / 255;
+  }
+  if (alpha == 255) return 0xFF000000 | texel;
+  const std::uint32_t keep = 255 - alpha;
+  const std::uint32_t even =
+      LanesOver255((texel & kEvenLanes) * alpha + (pixel & kEvenLanes) * keep);
+  const std::uint32_t green =
+      LanesOver255(((texel >> 8) & 0xFF) * alpha + ((pixel >> 8) & 0xFF) * keep);
+  return 0xFF000000 | even | green << 8;
+}
+
+/// A texture read between texels, with texel positions in 16.16 fixed point.
+struct Sampler {
+  const std::uint32_t* texels;
+  int width;
+  std::int32_t maxU, maxV;
+
+  std::uint32_t At(std::int32_t u, std::int32_t v) const {
+    u = std::clamp(u, 0, maxU);
+    v = std::clamp(v, 0, maxV);
+    const std::uint32_t* row = texels + static_cast<std::ptrdiff_t>(v >> 16) * width + (u >> 16);
+    const auto shareU = static_cast<std::uint32_t>(u >> 8) & 0xFF;
+    const auto shareV = static_cast<std::uint32_t>(v >> 8) & 0xFF;
+    if ((shareU | shareV) == 0) return row[0];
+    const int right = u < maxU ? 1 : 0;
+    const std::uint32_t* below = row + (v < maxV ? width : 0);
+    const std::uint32_t a = row[0], b = row[right], c = below[0], d = below[right];
+    // Much of a turned picture is the clear space about it.
+    if (((a | b | c | d) >> 24) == 0) return 0;
+    return Lerp(Lerp(a, b, shareU), Lerp(c, d, shareU), shareV);
+  }
+};
+
+/// One row of pixels: all locals, so that writing a pixel cannot seem to change what is read.
+template <bool kWhite>
+void Span(const Sampler sampler, const Tint tint, std::uint32_t* out, int count, std::int32_t u,
+          std::int32_t v, const std::int32_t stepU, const std::int32_t stepV) {
+  for (int x = 0; x < count; ++x, u += stepU, v += stepV) {
+    const std::uint32_t texel = sampler.At(u, v);
+    if ((texel >> 24) != 0) out[x] = Put<kWhite>(out[x], texel, tint);
+  }
+}
+
+/// Where a row of pixels lies on the quad, and how that changes from one pixel to the next.
+struct Line {
+  double s, t;    // how far across and down the quad, at the row's first pixel
+  double ds, dt;  // per pixel to the right
+  bool Inside(int x) const {
+    const double across = s + ds * x;
+    const double down = t + dt * x;
+    return across >= 0 && across < 1 && down >= 0 && down < 1;
+  }
+};
+
+/// The pixels of a row, from `left` up to `right`, where a linear `start + step * x` lies in
+/// [0, 1); the ends are only an estimate, trimmed afterwards against the exact test.
+void Narrow(double start, double step, double& left, double& right) {
+  if (step == 0) {
+    if (start < 0 || start >= 1) right = left;
+    return;
+  }
+  const double a = -start / step;
+  const double b = (1 - start) / step;
+  left = std::max(left, std::floor(std::min(a, b)) - 1);
+  right = std::min(right, std::ceil(std::max(a, b)) + 2);
+}
+
+std::int32_t Fixed(double value) {
+  return static_cast<std::int32_t>(std::clamp(value, -32767.0, 32767.0) * 65536);
+}
+
+class QuadDrawer {
+ public:
+  QuadDrawer(const Texels& texture, const PackedImage& target, const Quad& quad)
+      : texture_(texture),
+        target_(target),
+        quad_(quad),
+        sampler_{texture.pixels.data(), texture.width, (texture.width - 1) << 16,
+                 (texture.height - 1) << 16},
+        tint_{quad[0].color[0], quad[0].color[1], quad[0].color[2], quad[0].color[3]},
+        white_(tint_.red == 255 && tint_.green == 255 && tint_.blue == 255) {}
+
+  void Row(int y, int left, int right) const {
+    const Vertex& corner = quad_[0];
+    const double ax = quad_[1].x - corner.x, ay = quad_[1].y - corner.y;
+    const double dx = quad_[3].x - corner.x, dy = quad_[3].y - corner.y;
+    const double area = ax * dy - ay * dx;
+    // Just off the pixel's centre, so that an edge through it belongs to one quad only.
+    const double px = left + 0.5003 - corner.x, py = y + 0.5003 - corner.y;
+    const Line line{(px * dy - py * dx) / area, (py * ax - px * ay) / area, dy / area, -ay / area};
+
+    double from = 0, to = right - left;
+    Narrow(line.s, line.ds, from, to);
+    Narrow(line.t, line.dt, from, to);
+    int first = static_cast<int>(from), last = static_cast<int>(to);
+    while (first < last && !line.Inside(first)) ++first;
+    while (last > first && !line.Inside(last - 1)) --last;
+    if (first >= last) return;
+
+    // Offset to texel centres, as a graphics card samples.
+    const double width = texture_.width, height = texture_.height;
+    const double du = (quad_[1].u - corner.u) * width, dv = (quad_[3].v - corner.v) * height;
+    const std::int32_t u = Fixed(corner.u * width - 0.5 + du * (line.s + line.ds * first));
+    const std::int32_t v = Fixed(corner.v * height - 0.5 + dv * (line.t + line.dt * first));
+    std::uint32_t* out =
+        target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch + left + first;
+    const auto span = white_ ? &Span<true> : &Span<false>;
+    span(sampler_, tint_, out, last - first, u, v, Fixed(du * line.ds), Fixed(dv * line.dt));
+  }
+
+ private:
+  const Texels& texture_;
+  const PackedImage& target_;
+  const Quad& quad_;
+  const Sampler sampler_;
+  const Tint tint_;
+  const bool white_;
+};
+
+}  // namespace
+
+void DrawQuadOfOneColour(const Texels& texture, const PackedImage& target, int clipLeft,
+                         int clipTop, int clipRight, int clipBottom, const Quad& quad) {
+  const double ax = quad[1].x - quad[0].x, ay = quad[1].y - quad[0].y;
+  const double dx = quad[3].x - quad[0].x, dy = quad[3].y - quad[0].y;
+  if (ax * dy - ay * dx == 0 || texture.pixels.empty()) return;
+  const auto [minX, maxX] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+  const auto [minY, maxY] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+  const int left = std::max({clipLeft, 0, Saturate(std::floor(minX))});
+  const int right = std::min({clipRight, target.width, Saturate(std::ceil(maxX))});
+  const int top = std::max({clipTop, 0, Saturate(std::floor(minY))});
+  const int bottom = std::min({clipBottom, target.height, Saturate(std::ceil(maxY))});
+  if (left >= right) return;
+  QuadDrawer drawer(texture, target, quad);
+  for (int y = top; y < bottom; ++y) drawer.Row(y, left, right);
+}
+
+}  // namespace rv

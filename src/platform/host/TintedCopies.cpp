@@ -1,0 +1,115 @@
+#include "platform/host/TintedCopies.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace rv {
+namespace {
+
+/// A change of light this small, in any channel, is kept out of sight.
+constexpr int kUnseenStep = 2;
+/// Frames a copy that is not drawn is kept for.
+constexpr int kKeptFrames = 300;
+
+bool IsTinted(const Quad& quad) {
+  const Pixel& color = quad[0].color;
+  const bool upright = quad[0].y == quad[1].y && quad[3].y == quad[2].y && quad[0].x == quad[3].x &&
+                       quad[1].x == quad[2].x;
+  const bool plain = color == Pixel{255, 255, 255, 255};
+  return upright && !plain &&
+         std::ranges::all_of(quad, [&](const Vertex& corner) { return corner.color == color; });
+}
+
+/// A texel edge, where `share` of the texture's `size` lands on one.
+std::optional<int> Edge(float share, int size) {
+  const double at = static_cast<double>(share) * size;
+  const double whole = std::round(at);
+  if (std::abs(at - whole) > 0.01 || whole < 0 || whole > size) return std::nullopt;
+  return static_cast<int>(whole);
+}
+
+bool Near(const Pixel& a, const Pixel& b) {
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::abs(a[i] - b[i]) > kUnseenStep) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+TintedCopies::~TintedCopies() {
+  for (auto& [key, copy] : copies_) SDL_DestroyTexture(copy.texture);
+}
+
+SDL_Texture* TintedCopies::Find(int texture, const Texels& texels, Quad& quad) {
+  if (texels.pixels.empty() || !IsTinted(quad)) return nullptr;
+  const auto left = Edge(quad[0].u, texels.width), right = Edge(quad[1].u, texels.width);
+  const auto top = Edge(quad[0].v, texels.height), bottom = Edge(quad[3].v, texels.height);
+  if (!left || !right || !top || !bottom || *right <= *left || *bottom <= *top) return nullptr;
+  if (quad[0].u != quad[3].u || quad[1].u != quad[2].u || quad[0].v != quad[1].v ||
+      quad[3].v != quad[2].v) {
+    return nullptr;
+  }
+  const Key key{texture, *left, *top, *right - *left, *bottom - *top};
+  Copy& copy = copies_[key];
+  const Pixel tint = quad[0].color;
+  if (!copy.texture || !Near(copy.tint, tint)) Make(copy, key, texels, tint);
+  if (!copy.texture) return nullptr;
+  copy.frame = frame_;
+  const float u = quad[0].u, v = quad[0].v;
+  for (Vertex& corner : quad) {
+    corner = {corner.x,
+              corner.y,
+              {255, 255, 255, 255},
+              corner.u == u ? 0.0f : 1.0f,
+              corner.v == v ? 0.0f : 1.0f};
+  }
+  return copy.texture;
+}
+
+void TintedCopies::Make(Copy& copy, const Key& key, const Texels& texels, const Pixel& tint) {
+  if (!copy.texture) {
+    copy.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                     key.w, key.h);
+    if (!copy.texture) return;
+    SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(copy.texture, SDL_ScaleModeLinear);
+  }
+  copy.tint = tint;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(key.w) * key.h);
+  const auto times = [](std::uint32_t texel, int shift, std::uint32_t by) {
+    return ((texel >> shift & 0xFF) * by + 127) / 255 << shift;
+  };
+  for (int y = 0; y < key.h; ++y) {
+    const std::uint32_t* from =
+        texels.pixels.data() + static_cast<std::ptrdiff_t>(key.y + y) * texels.width + key.x;
+    std::uint32_t* to = pixels.data() + static_cast<std::ptrdiff_t>(y) * key.w;
+    for (int x = 0; x < key.w; ++x) {
+      to[x] = times(from[x], 24, tint[3]) | times(from[x], 16, tint[0]) |
+              times(from[x], 8, tint[1]) | times(from[x], 0, tint[2]);
+    }
+  }
+  SDL_UpdateTexture(copy.texture, nullptr, pixels.data(), key.w * 4);
+}
+
+void TintedCopies::Forget(int texture, const SDL_Rect& area) {
+  std::erase_if(copies_, [&](auto& entry) {
+    const auto& [key, copy] = entry;
+    const SDL_Rect part{key.x, key.y, key.w, key.h};
+    if (key.texture != texture || !SDL_HasIntersection(&part, &area)) return false;
+    SDL_DestroyTexture(copy.texture);
+    return true;
+  });
+}
+
+void TintedCopies::Age() {
+  ++frame_;
+  std::erase_if(copies_, [&](auto& entry) {
+    if (frame_ - entry.second.frame < kKeptFrames) return false;
+    SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
+}
+
+}  // namespace rv
