@@ -60,6 +60,7 @@ std::string CauseOf(const SaveError& failure) {
     case EROFS: return "the game may not write to its folder.";
     case ENOENT:
     case ENOTDIR: return "its folder is gone and cannot be made again.";
+    case EWOULDBLOCK: return "another Railvault now runs on its folder.";
     default: return Format("the device says \"{}\".", std::strerror(refused->error));
   }
 }

@@ -9,6 +9,7 @@
 #include "core/gamemanager.h"
 #include "persistence/SaveSystem.h"
 #include "platform/base/Strings.h"
+#include "platform/storage/FolderLock.h"
 #include "support/Paths.h"
 #include "support/Saves.h"
 
@@ -48,13 +49,42 @@ TEST(SaveFailures, ADataFolderDeletedOrMovedIsMadeAgainByTheNextSave) {
   }
 }
 
+// The lock file goes with the folder, so the folder made again must be locked again.
+TEST(SaveFailures, AFolderMadeAgainStaysOneGamesAlone) {
+  for (const bool moved : {false, true}) {
+    TemporaryFolder parent;
+    const std::string folder = parent.path + "/data";
+    DiskStorage storage(folder);
+    storage.KeepLocked(std::make_shared<FolderLock>(folder));
+    const auto takeAway = [&] {
+      if (moved) {
+        fs::rename(folder, parent.path + "/elsewhere");
+      } else {
+        fs::remove_all(folder);
+      }
+    };
+    takeAway();
+    ASSERT_TRUE(storage.Write(kFile, "first"));
+    EXPECT_THROW(FolderLock{folder}, std::runtime_error) << "a second game started beside it";
+
+    // A second game that made the folder first keeps it; this one may no longer write there.
+    fs::remove_all(parent.path + "/elsewhere");
+    takeAway();
+    fs::create_directories(folder);
+    const FolderLock second(folder);
+    EXPECT_FALSE(storage.Write(kFile, "second"));
+    EXPECT_EQ(storage.LastError(), EWOULDBLOCK);
+    EXPECT_FALSE(fs::exists(folder + "/" + kFile)) << (moved ? "moved" : "deleted");
+  }
+}
+
 TEST(SaveFailures, EachRunOfFailuresIsToldAndNamesItsCause) {
   TestGame game;
   game.LaunchFrom("middle");
   const std::pair<int, const char*> causes[] = {
       {ENOSPC, "the device is full"},         {EACCES, "may not write to its folder"},
       {EROFS, "may not write to its folder"}, {EIO, "Input/output error"},
-      {ENOENT, "its folder is gone"},
+      {ENOENT, "its folder is gone"},         {EWOULDBLOCK, "another Railvault now runs"},
   };
   for (const auto& [error, words] : causes) {
     game.Wait(1);

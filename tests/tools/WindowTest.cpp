@@ -169,6 +169,25 @@ TEST_F(WindowTest, LosingTheDisplayQuitsAsAPlayerDoes) {
   EXPECT_EQ(unlink(save.c_str()), 0) << "it saved on its way out";
 }
 
+// Nobody is left to close the game a second time, so it must not wait for that.
+TEST_F(WindowTest, AHangUpOrALostDisplayEndsTheGameEvenWhenItsSaveFails) {
+  const std::string save = folder.path + "/saveData.dat";
+  for (const bool displayLost : {false, true}) {
+    Process game(Game());
+    ASSERT_TRUE(Eventually([&] { return access(save.c_str(), F_OK) == 0; }));
+    ASSERT_EQ(mkdir((save + ".new").c_str(), 0700), 0);
+    if (displayLost) {
+      server.Signal(SIGKILL);
+      server.Finish();
+    } else {
+      game.Signal(SIGHUP);
+    }
+    EXPECT_TRUE(Eventually([&] { return !game.Running(); })) << displayLost;
+    EXPECT_THAT(Text("railvault.log"), testing::HasSubstr("The game was not saved"));
+    ASSERT_EQ(rmdir((save + ".new").c_str()), 0);
+  }
+}
+
 TEST_F(WindowTest, OneDataFolderServesOneGameAtATime) {
   const std::string save = folder.path + "/saveData.dat";
   Process first(Game());

@@ -14,7 +14,12 @@ class FolderLock {
   FolderLock& operator=(const FolderLock&) = delete;
   ~FolderLock();
 
+  /// Takes the lock again when the folder was deleted or moved away and made anew, since another
+  /// game could start on the new folder. False, with errno set, when another game holds it by now.
+  bool Renew();
+
  private:
+  std::string file_;
   int descriptor_;
 };
 

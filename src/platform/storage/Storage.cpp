@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/storage/FolderLock.h"
+
 namespace rv {
 namespace {
 
@@ -100,6 +102,10 @@ bool DiskStorage::Write(const std::string& name, std::string_view bytes) {
   std::filesystem::create_directories(folder_, folderMissing);
   if (folderMissing) {
     lastError_ = folderMissing.value();
+    return false;
+  }
+  if (lock_ && !lock_->Renew()) {
+    lastError_ = errno;
     return false;
   }
   // A link may lead into another folder, a synced one say; the new file must be made there.

@@ -2,11 +2,14 @@
 
 #include <cerrno>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace rv {
+
+class FolderLock;
 
 /// The files of the data folder, by plain name. A file's bytes are held in a string.
 class Storage {
@@ -45,9 +48,12 @@ class DiskStorage : public Storage {
   bool Rename(const std::string& from, const std::string& to) override;
   void Delete(const std::string& name) override;
   std::string PathOf(const std::string& name) const override { return folder_ + "/" + name; }
+  /// A folder made again by a write is locked again first, so that it stays this game's alone.
+  void KeepLocked(std::shared_ptr<FolderLock> lock) { lock_ = std::move(lock); }
 
  private:
   std::string folder_;
+  std::shared_ptr<FolderLock> lock_;
 };
 
 /// For runs that should leave nothing on disk.
