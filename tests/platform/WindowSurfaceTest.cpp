@@ -172,5 +172,20 @@ TEST_F(WindowSurfaceTest, RemakesATintedCopyWhenTheLightOrThePictureChanges) {
   EXPECT_LE(LargestDifference(), 4) << "new pixels in the texture";
 }
 
+// A bar's corner, say, is drawn in its track's light and in its filling's every frame; more lights
+// than are kept at once take each other's copies.
+TEST_F(WindowSurfaceTest, DrawsAPartInEachOfTheLightsItTakesInTurn) {
+  const Rect picture{0.625, 0, 0.375, 1};
+  const Pixel lights[]{{250, 200, 150, 255}, {40, 90, 200, 255}, {200, 30, 30, 160},
+                       {90, 250, 90, 255},   {20, 20, 20, 255},  {250, 250, 90, 200}};
+  for (int round = 0; round < 3; ++round) {
+    for (const Pixel& light : lights) {
+      Draw({0, 0, kSide, kSide}, {Upright({4, 4, 8, 16}, light, light, picture)});
+      EXPECT_LE(LargestDifference(), 4) << "round " << round << ", light " << int(light[0]);
+    }
+    for (Surface* surface : Surfaces()) surface->Clear(kSide, kSide, {20, 20, 20, 255});
+  }
+}
+
 }  // namespace
 }  // namespace rv

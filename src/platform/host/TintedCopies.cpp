@@ -11,6 +11,8 @@ namespace {
 constexpr int kUnseenStep = 2;
 /// Frames a copy that is not drawn is kept for.
 constexpr int kKeptFrames = 300;
+/// Lights a part is kept in at once; past that, the copy drawn longest ago takes the new light.
+constexpr std::size_t kLightsKept = 4;
 
 bool IsTinted(const Quad& quad) {
   const Pixel& color = quad[0].color;
@@ -39,7 +41,9 @@ bool Near(const Pixel& a, const Pixel& b) {
 }  // namespace
 
 TintedCopies::~TintedCopies() {
-  for (auto& [key, copy] : copies_) SDL_DestroyTexture(copy.texture);
+  for (auto& [key, copies] : copies_) {
+    for (const Copy& copy : copies) SDL_DestroyTexture(copy.texture);
+  }
 }
 
 SDL_Texture* TintedCopies::Find(int texture, const Texels& texels, Quad& quad) {
@@ -52,8 +56,8 @@ SDL_Texture* TintedCopies::Find(int texture, const Texels& texels, Quad& quad) {
     return nullptr;
   }
   const Key key{texture, *left, *top, *right - *left, *bottom - *top};
-  Copy& copy = copies_[key];
   const Pixel tint = quad[0].color;
+  Copy& copy = InLight(copies_[key], tint);
   if (!copy.texture || !Near(copy.tint, tint)) Make(copy, key, texels, tint);
   if (!copy.texture) return nullptr;
   copy.frame = frame_;
@@ -68,12 +72,19 @@ SDL_Texture* TintedCopies::Find(int texture, const Texels& texels, Quad& quad) {
   return copy.texture;
 }
 
+TintedCopies::Copy& TintedCopies::InLight(std::vector<Copy>& copies, const Pixel& tint) {
+  const auto near = std::ranges::find_if(
+      copies, [&](const Copy& copy) { return copy.texture && Near(copy.tint, tint); });
+  if (near != copies.end()) return *near;
+  if (copies.size() < kLightsKept) return copies.emplace_back();
+  return *std::ranges::min_element(copies, {}, &Copy::frame);
+}
+
 void TintedCopies::Make(Copy& copy, const Key& key, const Texels& texels, const Pixel& tint) {
   if (!copy.texture) {
     copy.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                      key.w, key.h);
     if (!copy.texture) return;
-    SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(copy.texture, SDL_ScaleModeLinear);
   }
   copy.tint = tint;
@@ -81,6 +92,7 @@ void TintedCopies::Make(Copy& copy, const Key& key, const Texels& texels, const 
   const auto times = [](std::uint32_t texel, int shift, std::uint32_t by) {
     return ((texel >> shift & 0xFF) * by + 127) / 255 << shift;
   };
+  std::uint32_t opaque = 0xFF000000;
   for (int y = 0; y < key.h; ++y) {
     const std::uint32_t* from =
         texels.pixels.data() + static_cast<std::ptrdiff_t>(key.y + y) * texels.width + key.x;
@@ -88,28 +100,35 @@ void TintedCopies::Make(Copy& copy, const Key& key, const Texels& texels, const 
     for (int x = 0; x < key.w; ++x) {
       to[x] = times(from[x], 24, tint[3]) | times(from[x], 16, tint[0]) |
               times(from[x], 8, tint[1]) | times(from[x], 0, tint[2]);
+      opaque &= to[x];
     }
   }
   SDL_UpdateTexture(copy.texture, nullptr, pixels.data(), key.w * 4);
+  // Copied without blending, the renderer moves whole rows at once; the picture is the same.
+  SDL_SetTextureBlendMode(copy.texture,
+                          opaque == 0xFF000000 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void TintedCopies::Forget(int texture, const SDL_Rect& area) {
   std::erase_if(copies_, [&](auto& entry) {
-    const auto& [key, copy] = entry;
+    auto& [key, copies] = entry;
     const SDL_Rect part{key.x, key.y, key.w, key.h};
     if (key.texture != texture || !SDL_HasIntersection(&part, &area)) return false;
-    SDL_DestroyTexture(copy.texture);
+    for (const Copy& copy : copies) SDL_DestroyTexture(copy.texture);
     return true;
   });
 }
 
 void TintedCopies::Age() {
   ++frame_;
-  std::erase_if(copies_, [&](auto& entry) {
-    if (frame_ - entry.second.frame < kKeptFrames) return false;
-    SDL_DestroyTexture(entry.second.texture);
-    return true;
-  });
+  for (auto entry = copies_.begin(); entry != copies_.end();) {
+    std::erase_if(entry->second, [&](const Copy& copy) {
+      if (frame_ - copy.frame < kKeptFrames) return false;
+      SDL_DestroyTexture(copy.texture);
+      return true;
+    });
+    entry = entry->second.empty() ? copies_.erase(entry) : std::next(entry);
+  }
 }
 
 }  // namespace rv

@@ -4,6 +4,7 @@
 
 #include <compare>
 #include <map>
+#include <vector>
 
 #include "platform/drawing/Surface.h"
 #include "platform/host/SoftwareQuads.h"
@@ -39,10 +40,13 @@ class TintedCopies {
     int frame = 0;
   };
 
+  Copy& InLight(std::vector<Copy>& copies, const Pixel& tint);
   void Make(Copy& copy, const Key& key, const Texels& texels, const Pixel& tint);
 
   SDL_Renderer* renderer_;
-  std::map<Key, Copy> copies_;
+  /// A part may be drawn in more than one light in a frame, such as a bar's corner in its track
+  /// and in its filling.
+  std::map<Key, std::vector<Copy>> copies_;
   int frame_ = 0;
 };
 
