@@ -132,6 +132,7 @@ TEST_F(WindowSurfaceTest, ShowsWhatTheReferenceShows) {
 TEST_F(WindowSurfaceTest, TintsFadesAndTurnsPicturesAsTheReferenceDoes) {
   const Rect all{0, 0, kSide, kSide};
   const Rect picture{0.625, 0, 0.375, 1};
+  const Rect opaque{0.625, 0.625, 0.375, 0.375};
   const Pixel dusk{240, 180, 120, 255};
   const struct {
     const char* what;
@@ -145,6 +146,9 @@ TEST_F(WindowSurfaceTest, TintsFadesAndTurnsPicturesAsTheReferenceDoes) {
       {"a tinted picture on part of its texels",
        all,
        {Upright({20, 2, 6, 6}, dusk, dusk, {0.625, 0.625, 0.375, 0.375})}},
+      {"an opaque picture, tinted and faded, stretched",
+       all,
+       {Upright({27, 2, 9, 11}, {240, 180, 120, 150}, {240, 180, 120, 150}, opaque)}},
       {"a turned picture", all, {Turned({12, 30}, 14, 0.5, {255, 255, 255, 255}, picture)}},
       {"a turned, tinted, see-through picture, clipped",
        {24, 20, 10, 16},
@@ -175,7 +179,7 @@ TEST_F(WindowSurfaceTest, RemakesATintedCopyWhenTheLightOrThePictureChanges) {
 // A bar's corner, say, is drawn in its track's light and in its filling's every frame; more lights
 // than are kept at once take each other's copies.
 TEST_F(WindowSurfaceTest, DrawsAPartInEachOfTheLightsItTakesInTurn) {
-  const Rect picture{0.625, 0, 0.375, 1};
+  const Rect picture{0.625, 0.625, 0.375, 0.375};  // opaque, so that some lights fade it
   const Pixel lights[]{{250, 200, 150, 255}, {40, 90, 200, 255}, {200, 30, 30, 160},
                        {90, 250, 90, 255},   {20, 20, 20, 255},  {250, 250, 90, 200}};
   for (int round = 0; round < 3; ++round) {

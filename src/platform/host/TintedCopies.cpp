@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace rv {
 namespace {
@@ -65,7 +66,7 @@ SDL_Texture* TintedCopies::Find(int texture, const Texels& texels, Quad& quad) {
   for (Vertex& corner : quad) {
     corner = {corner.x,
               corner.y,
-              {255, 255, 255, 255},
+              {255, 255, 255, copy.alpha},
               corner.u == u ? 0.0f : 1.0f,
               corner.v == v ? 0.0f : 1.0f};
   }
@@ -81,9 +82,25 @@ TintedCopies::Copy& TintedCopies::InLight(std::vector<Copy>& copies, const Pixel
 }
 
 void TintedCopies::Make(Copy& copy, const Key& key, const Texels& texels, const Pixel& tint) {
+  const auto row = [&](int y) {
+    return texels.pixels.data() + static_cast<std::ptrdiff_t>(key.y + y) * texels.width + key.x;
+  };
+  bool opaque = true;
+  for (int y = 0; y < key.h && opaque; ++y) {
+    opaque =
+        std::all_of(row(y), row(y) + key.w, [](std::uint32_t texel) { return texel >> 24 == 255; });
+  }
+  // An opaque picture faded as a whole is blended by one alpha for all its pixels, which the
+  // renderer does several times faster than by each pixel's own.
+  const bool faded = opaque && tint[3] < 255;
+  const Uint32 format = faded ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+  Uint32 made = 0;
+  if (copy.texture &&
+      (SDL_QueryTexture(copy.texture, &made, nullptr, nullptr, nullptr) != 0 || made != format)) {
+    SDL_DestroyTexture(std::exchange(copy.texture, nullptr));
+  }
   if (!copy.texture) {
-    copy.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                     key.w, key.h);
+    copy.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, key.w, key.h);
     if (!copy.texture) return;
     SDL_SetTextureScaleMode(copy.texture, SDL_ScaleModeLinear);
   }
@@ -92,21 +109,19 @@ void TintedCopies::Make(Copy& copy, const Key& key, const Texels& texels, const 
   const auto times = [](std::uint32_t texel, int shift, std::uint32_t by) {
     return ((texel >> shift & 0xFF) * by + 127) / 255 << shift;
   };
-  std::uint32_t opaque = 0xFF000000;
+  const std::uint8_t alpha = faded ? 255 : tint[3];
   for (int y = 0; y < key.h; ++y) {
-    const std::uint32_t* from =
-        texels.pixels.data() + static_cast<std::ptrdiff_t>(key.y + y) * texels.width + key.x;
     std::uint32_t* to = pixels.data() + static_cast<std::ptrdiff_t>(y) * key.w;
-    for (int x = 0; x < key.w; ++x) {
-      to[x] = times(from[x], 24, tint[3]) | times(from[x], 16, tint[0]) |
-              times(from[x], 8, tint[1]) | times(from[x], 0, tint[2]);
-      opaque &= to[x];
-    }
+    std::transform(row(y), row(y) + key.w, to, [&](std::uint32_t texel) {
+      return times(texel, 24, alpha) | times(texel, 16, tint[0]) | times(texel, 8, tint[1]) |
+             times(texel, 0, tint[2]);
+    });
   }
   SDL_UpdateTexture(copy.texture, nullptr, pixels.data(), key.w * 4);
+  copy.alpha = faded ? tint[3] : 255;
   // Copied without blending, the renderer moves whole rows at once; the picture is the same.
   SDL_SetTextureBlendMode(copy.texture,
-                          opaque == 0xFF000000 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                          opaque && !faded ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void TintedCopies::Forget(int texture, const SDL_Rect& area) {

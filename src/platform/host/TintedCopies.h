@@ -21,7 +21,7 @@ class TintedCopies {
   TintedCopies& operator=(const TintedCopies&) = delete;
   ~TintedCopies();
 
-  /// The copy to draw `quad` from, which is then changed to draw it in opaque white; null where
+  /// The copy to draw `quad` from, which is then changed to draw it in white; null where
   /// the quad is not an upright, tinted one over whole texels.
   SDL_Texture* Find(int texture, const Texels& texels, Quad& quad);
   /// Where the pixels of a texture change, or it goes.
@@ -37,6 +37,8 @@ class TintedCopies {
   struct Copy {
     SDL_Texture* texture = nullptr;
     Pixel tint{};
+    /// What the copy is drawn with; below opaque where its own pixels are.
+    std::uint8_t alpha = 255;
     int frame = 0;
   };
 
