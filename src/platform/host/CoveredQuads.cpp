@@ -51,6 +51,10 @@ SDL_Rect Cover(const Quad& quad, const SDL_Rect& clip) {
   return Within({left, top, right - left, bottom - top}, clip);
 }
 
+bool Clear(const Quad& quad) {
+  return std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color[3] == 0; });
+}
+
 bool Opaque(const Quad& quad) {
   return std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color[3] == 255; });
 }
@@ -101,7 +105,8 @@ std::vector<SDL_Rect> UncoveredClips(std::span<const QueuedCall> calls, std::spa
         for (const SDL_Rect& cover : covers) again = Trim(shown, cover) || again;
         trimmed = trimmed || again;
       }
-      if (SDL_RectEmpty(&shown)) continue;
+      // Wholly clear, it changes no pixel.
+      if (SDL_RectEmpty(&shown) || Clear(quad)) continue;
       clips[i] = trimmed && exact(call->texture, quad) ? shown : call->clip;
       if (!Upright(quad) || !Opaque(quad)) continue;
       // Where it is cut short, what it leaves out is covered later all the same.

@@ -39,6 +39,19 @@ bool Near(const Pixel& a, const Pixel& b) {
   return true;
 }
 
+/// Within a pixel of the copy's own size, the quad takes that size on whole pixels: the renderer
+/// then copies it row by row rather than stretching it through a picture of its own first, and
+/// the picture moves by half a pixel at most.
+void AtOwnSize(Quad& quad, int width, int height) {
+  const float left = quad[0].x, top = quad[0].y;
+  if (std::abs(quad[1].x - left - width) >= 1 || std::abs(quad[3].y - top - height) >= 1) return;
+  const float x = std::round(left), y = std::round(top);
+  for (Vertex& corner : quad) {
+    corner.x = corner.x == left ? x : x + width;
+    corner.y = corner.y == top ? y : y + height;
+  }
+}
+
 }  // namespace
 
 TintedCopies::~TintedCopies() {
@@ -70,6 +83,7 @@ SDL_Texture* TintedCopies::Find(int texture, const Texels& texels, Quad& quad) {
               corner.u == u ? 0.0f : 1.0f,
               corner.v == v ? 0.0f : 1.0f};
   }
+  AtOwnSize(quad, key.w, key.h);
   return copy.texture;
 }
 
