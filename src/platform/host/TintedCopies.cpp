@@ -91,8 +91,12 @@ TintedCopies::Copy& TintedCopies::InLight(std::vector<Copy>& copies, const Pixel
   const auto near = std::ranges::find_if(
       copies, [&](const Copy& copy) { return copy.texture && Near(copy.tint, tint); });
   if (near != copies.end()) return *near;
+  // As the world's light turns, a copy no longer drawn takes the new light, rather than another
+  // copy of a large picture being made beside it.
+  const auto oldest = std::ranges::min_element(copies, {}, &Copy::frame);
+  if (oldest != copies.end() && frame_ - oldest->frame > 1) return *oldest;
   if (copies.size() < kLightsKept) return copies.emplace_back();
-  return *std::ranges::min_element(copies, {}, &Copy::frame);
+  return *oldest;
 }
 
 void TintedCopies::Make(Copy& copy, const Key& key, const Texels& texels, const Pixel& tint) {
