@@ -75,6 +75,7 @@ class WindowSurfaceTest : public testing::Test {
 
   /// The largest difference of a channel between the window and the reference.
   int LargestDifference() {
+    window_->Finish();
     SDL_RenderFlush(renderer_);
     int largest = 0;
     for (int y = 0; y < kSide; ++y) {
@@ -132,6 +133,7 @@ TEST_F(WindowSurfaceTest, ShowsWhatTheReferenceShows) {
 TEST_F(WindowSurfaceTest, TintsFadesAndTurnsPicturesAsTheReferenceDoes) {
   const Rect all{0, 0, kSide, kSide};
   const Rect picture{0.625, 0, 0.375, 1};
+  const Rect opaque{0.625, 0.625, 0.375, 0.375};
   const Pixel dusk{240, 180, 120, 255};
   const struct {
     const char* what;
@@ -145,6 +147,9 @@ TEST_F(WindowSurfaceTest, TintsFadesAndTurnsPicturesAsTheReferenceDoes) {
       {"a tinted picture on part of its texels",
        all,
        {Upright({20, 2, 6, 6}, dusk, dusk, {0.625, 0.625, 0.375, 0.375})}},
+      {"an opaque picture, tinted and faded, stretched",
+       all,
+       {Upright({27, 2, 9, 11}, {240, 180, 120, 150}, {240, 180, 120, 150}, opaque)}},
       {"a turned picture", all, {Turned({12, 30}, 14, 0.5, {255, 255, 255, 255}, picture)}},
       {"a turned, tinted, see-through picture, clipped",
        {24, 20, 10, 16},
@@ -170,6 +175,66 @@ TEST_F(WindowSurfaceTest, RemakesATintedCopyWhenTheLightOrThePictureChanges) {
   Upload(Bitmap(4, 8, {30, 220, 90, 255}));  // over the whole picture and its border
   tinted({120, 200, 250, 255});
   EXPECT_LE(LargestDifference(), 4) << "new pixels in the texture";
+}
+
+// What an opaque panel drawn later covers is left out; nothing else may change.
+TEST_F(WindowSurfaceTest, LeavesOutOnlyWhatAnOpaquePanelDrawnLaterCovers) {
+  const Rect all{0, 0, kSide, kSide};
+  const Rect white{1.0 / 16, 1.0 / 16, 0, 0};
+  const Rect picture{0.625, 0, 0.375, 1};
+  const Rect opaque{0.625, 0.625, 0.375, 0.375};
+  const Pixel plain{255, 255, 255, 255};
+  const Pixel slate{40, 60, 70, 255};
+  const Quad beneath = Upright({1, 10, 3, 8}, plain, plain, picture);  // at its own size
+  const Quad turned = Turned({20, 20}, 16, 0.5, plain, picture);
+  const struct {
+    const char* what;
+    std::vector<Quad> under;
+    Quad over;
+  } cases[]{
+      {"pictures under an opaque fill",
+       {Upright({8, 8, 4, 8}, plain, plain, picture), turned},
+       Upright({2, 2, 36, 36}, slate, slate, white)},
+      {"a picture across the edge of an opaque fill",
+       {beneath},
+       Upright({2, 4, 34, 34}, slate, slate, white)},
+      {"a turned picture under a band across the top",
+       {turned},
+       Upright({0, 0, 40, 22}, slate, {10, 10, 10, 255}, white)},
+      {"pictures under a see-through fill",
+       {beneath, turned},
+       Upright({2, 2, 36, 36}, {40, 60, 70, 200}, {40, 60, 70, 200}, white)},
+      {"a picture under an opaque picture",
+       {beneath},
+       Upright({0, 0, 36, 36}, plain, plain, opaque)},
+      {"a picture under one with see-through texels",
+       {beneath},
+       Upright({0, 0, 36, 36}, plain, plain, picture)},
+      {"a turned picture beside an opaque fill",
+       {turned},
+       Upright({0, 0, 10, 40}, slate, slate, white)},
+  };
+  for (const auto& [what, under, over] : cases) {
+    Draw(all, {Upright({0, 0, 40, 40}, {20, 20, 20, 255}, {20, 20, 20, 255}, white)});
+    Draw(all, under);
+    Draw({0, 0, 38, 40}, {over});
+    EXPECT_LE(LargestDifference(), 4) << what;
+  }
+}
+
+// A bar's corner, say, is drawn in its track's light and in its filling's every frame; more lights
+// than are kept at once take each other's copies.
+TEST_F(WindowSurfaceTest, DrawsAPartInEachOfTheLightsItTakesInTurn) {
+  const Rect picture{0.625, 0.625, 0.375, 0.375};  // opaque, so that some lights fade it
+  const Pixel lights[]{{250, 200, 150, 255}, {40, 90, 200, 255}, {200, 30, 30, 160},
+                       {90, 250, 90, 255},   {20, 20, 20, 255},  {250, 250, 90, 200}};
+  for (int round = 0; round < 3; ++round) {
+    for (const Pixel& light : lights) {
+      Draw({0, 0, kSide, kSide}, {Upright({4, 4, 8, 16}, light, light, picture)});
+      EXPECT_LE(LargestDifference(), 4) << "round " << round << ", light " << int(light[0]);
+    }
+    for (Surface* surface : Surfaces()) surface->Clear(kSide, kSide, {20, 20, 20, 255});
+  }
 }
 
 }  // namespace

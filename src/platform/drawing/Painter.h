@@ -34,7 +34,10 @@ class Painter {
   ~Painter();
 
   void BeginFrame(const View& view);
-  void EndFrame() { Flush(); }
+  void EndFrame() {
+    Flush();
+    surface_.Finish();
+  }
   int DrawCalls() const { return drawCalls_; }
 
   /// Rasterised for this size, so the size should not change from frame to frame.

@@ -47,6 +47,8 @@ class Surface {
   virtual void Clear(int /*width*/, int /*height*/, Pixel) {}
   /// One draw call. `clip` is in whole pixels.
   virtual void Draw(int /*texture*/, const Rect& /*clip*/, std::span<const Quad>) {}
+  /// After the last draw call of a frame.
+  virtual void Finish() {}
 };
 
 }  // namespace rv

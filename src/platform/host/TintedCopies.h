@@ -4,6 +4,7 @@
 
 #include <compare>
 #include <map>
+#include <vector>
 
 #include "platform/drawing/Surface.h"
 #include "platform/host/SoftwareQuads.h"
@@ -20,7 +21,7 @@ class TintedCopies {
   TintedCopies& operator=(const TintedCopies&) = delete;
   ~TintedCopies();
 
-  /// The copy to draw `quad` from, which is then changed to draw it in opaque white; null where
+  /// The copy to draw `quad` from, which is then changed to draw it in white; null where
   /// the quad is not an upright, tinted one over whole texels.
   SDL_Texture* Find(int texture, const Texels& texels, Quad& quad);
   /// Where the pixels of a texture change, or it goes.
@@ -36,13 +37,18 @@ class TintedCopies {
   struct Copy {
     SDL_Texture* texture = nullptr;
     Pixel tint{};
+    /// What the copy is drawn with; below opaque where its own pixels are.
+    std::uint8_t alpha = 255;
     int frame = 0;
   };
 
+  Copy& InLight(std::vector<Copy>& copies, const Pixel& tint);
   void Make(Copy& copy, const Key& key, const Texels& texels, const Pixel& tint);
 
   SDL_Renderer* renderer_;
-  std::map<Key, Copy> copies_;
+  /// A part may be drawn in more than one light in a frame, such as a bar's corner in its track
+  /// and in its filling.
+  std::map<Key, std::vector<Copy>> copies_;
   int frame_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <span>
@@ -10,6 +11,7 @@
 
 #include "platform/base/Maths.h"
 #include "platform/drawing/Surface.h"
+#include "platform/host/CoveredQuads.h"
 #include "platform/host/SoftwareQuads.h"
 #include "platform/host/TintedCopies.h"
 
@@ -50,19 +52,24 @@ class WindowSurface : public Surface {
                         bitmap.width * 4, format_, converted.data(), bitmap.width * 4);
       pixels = converted.data();
     }
+    Finish();
     SDL_UpdateTexture(textures_[texture], &area, pixels, bitmap.width * 4);
     if (!software_) return;
+    std::erase_if(opaque_, [&](const auto& entry) { return entry.first[0] == texture; });
     Keep(texels_[texture], area, static_cast<const std::uint32_t*>(pixels));
     tinted_.Forget(texture, area);
   }
 
   void DestroyTexture(int texture) override {
+    Finish();
+    std::erase_if(opaque_, [&](const auto& entry) { return entry.first[0] == texture; });
     SDL_DestroyTexture(textures_.extract(texture).mapped());
     texels_.erase(texture);
     tinted_.Forget(texture, {0, 0, SDL_MAX_SINT32, SDL_MAX_SINT32});
   }
 
   void Clear(int, int, Pixel ground) override {
+    Finish();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, ground[0], ground[1], ground[2], ground[3]);
     SDL_RenderClear(renderer_);
@@ -72,8 +79,40 @@ class WindowSurface : public Surface {
   void Draw(int texture, const Rect& clip, std::span<const Quad> quads) override {
     const SDL_Rect area{Saturate(clip.x), Saturate(clip.y), Saturate(clip.w), Saturate(clip.h)};
     if (SDL_RectEmpty(&area)) return;
+    if (!software_) {
+      SDL_RenderSetClipRect(renderer_, &area);
+      return Geometry(textures_[texture], quads);
+    }
+    // Held back until the frame is whole, so that what later panels cover is not drawn.
+    calls_.push_back({texture, area, queued_.size(), quads.size()});
+    queued_.insert(queued_.end(), quads.begin(), quads.end());
+  }
+
+  void Finish() override {
+    if (calls_.empty()) return;
+    const std::vector<SDL_Rect> clips = UncoveredClips(
+        calls_, queued_,
+        [this](int texture, const Quad& quad) { return OpaqueTexels(texture, quad); },
+        [this](int texture, const Quad& quad) { return ClipsExactly(texture, quad); });
+    for (const QueuedCall& call : calls_) {
+      for (std::size_t i = call.first, end = call.first + call.count; i < end;) {
+        std::size_t next = i + 1;
+        while (next < end && SDL_RectEquals(&clips[next], &clips[i])) ++next;
+        if (!SDL_RectEmpty(&clips[i])) {
+          DrawNow(call.texture, clips[i], {queued_.begin() + i, queued_.begin() + next});
+        }
+        i = next;
+      }
+    }
+    calls_.clear();
+    queued_.clear();
+  }
+
+ private:
+  enum class Kind { Fill, Copy, Triangles };
+
+  void DrawNow(int texture, const SDL_Rect& area, std::span<const Quad> quads) {
     SDL_RenderSetClipRect(renderer_, &area);
-    if (!software_) return Geometry(textures_[texture], quads);
     static const Texels kNone;
     const auto found = texels_.find(texture);
     const Texels& texels = found == texels_.end() ? kNone : found->second;
@@ -92,8 +131,42 @@ class WindowSurface : public Surface {
     }
   }
 
- private:
-  enum class Kind { Fill, Copy, Triangles };
+  /// Fills and what is drawn here are cut exactly; so is a picture copied at its own size.
+  bool ClipsExactly(int texture, const Quad& quad) const {
+    if (IsFill(quad) || !Upright(quad)) return true;
+    const auto found = texels_.find(texture);
+    if (found == texels_.end()) return false;
+    const auto whole = [](float at) { return at == std::round(at); };
+    const float width = (quad[1].u - quad[0].u) * found->second.width;
+    const float height = (quad[3].v - quad[0].v) * found->second.height;
+    return whole(quad[0].x) && whole(quad[0].y) &&
+           std::abs(quad[1].x - quad[0].x - width) < 0.01f &&
+           std::abs(quad[3].y - quad[0].y - height) < 0.01f;
+  }
+
+  /// Kept for each part of a texture that is asked about, until its pixels change.
+  bool OpaqueTexels(int texture, const Quad& quad) {
+    const auto found = texels_.find(texture);
+    if (found == texels_.end()) return false;
+    const Texels& texels = found->second;
+    const auto [minU, maxU] = std::minmax({quad[0].u, quad[1].u, quad[2].u, quad[3].u});
+    const auto [minV, maxV] = std::minmax({quad[0].v, quad[1].v, quad[2].v, quad[3].v});
+    // Read between texels, a quad takes in those about its edge too.
+    const auto span = [](float from, float to, int size) {
+      return std::pair{std::clamp(Saturate(std::floor(from * size - 0.5f)), 0, size),
+                       std::clamp(Saturate(std::floor(to * size - 0.5f)) + 2, 0, size)};
+    };
+    const auto [left, right] = span(minU, maxU, texels.width);
+    const auto [top, bottom] = span(minV, maxV, texels.height);
+    const auto [entry, made] = opaque_.try_emplace({texture, left, top, right, bottom}, true);
+    if (!made) return entry->second;
+    for (int y = top; y < bottom && entry->second; ++y) {
+      const auto row = texels.pixels.begin() + static_cast<std::ptrdiff_t>(y) * texels.width;
+      entry->second = std::all_of(row + left, row + right,
+                                  [](std::uint32_t texel) { return texel >> 24 == 255; });
+    }
+    return entry->second &= right > left && bottom > top;
+  }
 
   void DrawInSoftware(int texture, const Texels& texels, const SDL_Rect& clip,
                       std::span<const Quad> quads) {
@@ -158,20 +231,6 @@ class WindowSurface : public Surface {
                        count * 4, indices_.data(), count * 6);
   }
 
-  static bool Upright(const Quad& quad) {
-    return quad[0].y == quad[1].y && quad[3].y == quad[2].y && quad[0].x == quad[3].x &&
-           quad[1].x == quad[2].x;
-  }
-
-  /// The painter fills an area by stretching one white texel over it; the processor fills it
-  /// fastest as a rectangle of the quad's colour, and fastest of all where that is opaque.
-  static bool IsFill(const Quad& quad) {
-    return Upright(quad) && quad[0].color == quad[3].color &&
-           std::ranges::all_of(quad, [&](const Vertex& corner) {
-             return corner.u == quad[0].u && corner.v == quad[0].v;
-           });
-  }
-
   void Fill(const Quad& quad) {
     const Pixel& color = quad[0].color;
     SDL_SetRenderDrawBlendMode(renderer_,
@@ -228,6 +287,9 @@ class WindowSurface : public Surface {
   TintedCopies tinted_;
   std::vector<int> indices_;
   std::vector<Quad> bands_;
+  std::vector<QueuedCall> calls_;
+  std::vector<Quad> queued_;
+  std::map<std::array<int, 5>, bool> opaque_;
 };
 
 }  // namespace rv
