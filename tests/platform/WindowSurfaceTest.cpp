@@ -1,7 +1,7 @@
-// The window's drawing in software takes short cuts: a fill becomes a rectangle, a shaded quad
-// one band per row, textures take the window's pixel layout, a tinted picture is copied from a
-// tinted copy, and a turned one is drawn straight into the window's pixels. The pictures must
-// not change.
+// The window's drawing in software takes short cuts: a shaded quad becomes one band per row,
+// textures take the window's pixel layout, fills, pictures at their own size and turned ones are
+// drawn straight into the window's pixels, and a stretched, tinted picture is copied from a
+// tinted copy. The pictures must not change.
 
 #include <gmock/gmock.h>
 
@@ -117,6 +117,12 @@ TEST_F(WindowSurfaceTest, ShowsWhatTheReferenceShows) {
       {"a picture",
        all,
        {Upright({8, 8, 4, 8}, {255, 255, 255, 255}, {255, 255, 255, 255}, picture)}},
+      {"a see-through fill over parts of pixels",
+       all,
+       {Upright({2.3, 3.6, 20.5, 10.2}, {30, 90, 250, 170}, {30, 90, 250, 170}, white)}},
+      {"a tinted, faded picture at its own size",
+       all,
+       {Upright({5, 9, 7, 8}, {240, 180, 120, 150}, {240, 180, 120, 150}, {0, 0, 7.0 / 8, 1})}},
       {"a tinted, shaded picture beside a fill",
        all,
        {Upright({0, 0, 12, 12}, {0, 0, 0, 255}, {0, 0, 0, 255}, white),

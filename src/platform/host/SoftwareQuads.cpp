@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/base/Maths.h"
 
 namespace rv {
@@ -34,7 +38,8 @@ struct Tint {
 
 /// `texel` multiplied by the tint and laid over `pixel`, an opaque pixel of the window.
 template <bool kWhite>
-std::uint32_t Put(std::uint32_t pixel, std::uint32_t texel, const Tint& tint) {
+[[gnu::always_inline]] inline std::uint32_t Put(std::uint32_t pixel, std::uint32_t texel,
+                                                const Tint& tint) {
   const std::uint32_t alpha =
       kWhite && tint.alpha == 255 ? texel >> 24 : Over255((texel >> 24) * tint.alpha);
   if constexpr (!kWhite) {
@@ -159,19 +164,172 @@ class QuadDrawer {
   const bool white_;
 };
 
+/// The first pixel whose centre lies past an edge.
+int FirstPixel(float edge) { return Saturate(std::ceil(edge - 0.5f)); }
+
+/// The pixels of an upright quad, those whose centres lie inside it, within `clip`.
+PixelBounds Covered(const PackedImage& target, const PixelBounds& clip, const Quad& quad) {
+  const auto [minX, maxX] = std::minmax(quad[0].x, quad[1].x);
+  const auto [minY, maxY] = std::minmax(quad[0].y, quad[3].y);
+  return {std::max({clip.left, 0, FirstPixel(minX)}), std::max({clip.top, 0, FirstPixel(minY)}),
+          std::min({clip.right, target.width, FirstPixel(maxX)}),
+          std::min({clip.bottom, target.height, FirstPixel(maxY)})};
+}
+
+#if defined(__SSE2__)
+// Four pixels at a time, each channel in a 16-bit lane: the same sums as one pixel at a time.
+
+/// Each lane divided by 255, rounded, as `LanesOver255` does.
+__m128i Over255(__m128i sum) {
+  sum = _mm_add_epi16(sum, _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(sum, _mm_srli_epi16(sum, 8)), 8);
+}
+
+__m128i Load(const std::uint32_t* pixels) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+}
+
+void Store(std::uint32_t* pixels, __m128i low, __m128i high) {
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels),
+                   _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+}
+
+/// Channels as lanes, in the order that a pixel holds them in memory.
+__m128i Lanes(std::uint32_t blue, std::uint32_t green, std::uint32_t red, std::uint32_t alpha) {
+  const auto lane = [](std::uint32_t value) { return static_cast<short>(value); };
+  return _mm_set_epi16(lane(alpha), lane(red), lane(green), lane(blue), lane(alpha), lane(red),
+                       lane(green), lane(blue));
+}
+
+/// Two texels, multiplied by `light` and laid over two pixels.
+__m128i Over(__m128i texels, __m128i pixels, __m128i light) {
+  const __m128i tinted = Over255(_mm_mullo_epi16(texels, light));
+  const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(tinted, 0xFF), 0xFF);
+  const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+  return Over255(_mm_add_epi16(_mm_mullo_epi16(tinted, alpha), _mm_mullo_epi16(pixels, keep)));
+}
+#endif
+
+/// One colour laid over a row of opaque pixels.
+void FillRow(std::uint32_t* out, int count, std::uint32_t color, std::uint32_t alpha) {
+  if (alpha == 255) {
+    std::fill_n(out, count, 0xFF000000 | color);
+    return;
+  }
+  const std::uint32_t keep = 255 - alpha;
+  const std::uint32_t even = (color & kEvenLanes) * alpha;
+  const std::uint32_t green = ((color >> 8) & 0xFF) * alpha;
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i kept = _mm_set1_epi16(static_cast<short>(keep));
+  const __m128i paint = Lanes((color & 0xFF) * alpha, green, (color >> 16) * alpha, 0);
+  for (; x + 4 <= count; x += 4) {
+    const __m128i pixels = Load(out + x);
+    const auto over = [&](__m128i lanes) {
+      return Over255(_mm_add_epi16(_mm_mullo_epi16(lanes, kept), paint));
+    };
+    Store(out + x, over(_mm_unpacklo_epi8(pixels, zero)), over(_mm_unpackhi_epi8(pixels, zero)));
+  }
+#endif
+  for (; x < count; ++x) {
+    const std::uint32_t pixel = out[x];
+    out[x] = 0xFF000000 | LanesOver255(even + (pixel & kEvenLanes) * keep) |
+             LanesOver255(green + ((pixel >> 8) & 0xFF) * keep) << 8;
+  }
+}
+
+/// Texels multiplied by `tint` and laid over a row of opaque pixels.
+void CopyRow(const std::uint32_t* texels, std::uint32_t* out, int count, const Tint tint) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i light = Lanes(tint.blue, tint.green, tint.red, tint.alpha);
+  // Opaque texels under an opaque tint are only tinted.
+  const bool opaque = tint.alpha == 255;
+  const __m128i full = _mm_set1_epi32(255);
+  for (; x + 4 <= count; x += 4) {
+    const __m128i texel = Load(texels + x);
+    // Much of a picture is the clear space about it.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(texel, 24), zero)) == 0xFFFF) continue;
+    if (opaque && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(texel, 24), full)) == 0xFFFF) {
+      Store(out + x, Over255(_mm_mullo_epi16(_mm_unpacklo_epi8(texel, zero), light)),
+            Over255(_mm_mullo_epi16(_mm_unpackhi_epi8(texel, zero), light)));
+      continue;
+    }
+    const __m128i pixels = Load(out + x);
+    Store(out + x, Over(_mm_unpacklo_epi8(texel, zero), _mm_unpacklo_epi8(pixels, zero), light),
+          Over(_mm_unpackhi_epi8(texel, zero), _mm_unpackhi_epi8(pixels, zero), light));
+  }
+#endif
+  for (; x < count; ++x) {
+    if ((texels[x] >> 24) != 0) out[x] = Put<false>(out[x], texels[x], tint);
+  }
+}
+
+bool Whole(float value) { return std::abs(value - std::round(value)) < 0.01f; }
+
 }  // namespace
 
-void DrawQuadOfOneColour(const Texels& texture, const PackedImage& target, int clipLeft,
-                         int clipTop, int clipRight, int clipBottom, const Quad& quad) {
+void FillUpright(const PackedImage& target, const PixelBounds& clip, const Quad& quad) {
+  const Pixel& color = quad[0].color;
+  if (color[3] == 0) return;
+  const PixelBounds area = Covered(target, clip, quad);
+  const std::uint32_t packed =
+      std::uint32_t{color[0]} << 16 | std::uint32_t{color[1]} << 8 | color[2];
+  for (int y = area.top; y < area.bottom && area.left < area.right; ++y) {
+    FillRow(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + area.left,
+            area.right - area.left, packed, color[3]);
+  }
+}
+
+bool AtOwnSize(const Texels& texture, const Quad& quad) {
+  const float left = quad[0].u * texture.width, top = quad[0].v * texture.height;
+  const float width = quad[1].x - quad[0].x, height = quad[3].y - quad[0].y;
+  const bool upright = quad[0].y == quad[1].y && quad[3].y == quad[2].y && quad[0].x == quad[3].x &&
+                       quad[1].x == quad[2].x && quad[1].v == quad[0].v && quad[3].u == quad[0].u;
+  const bool whole = width > 0 && height > 0 && Whole(width) && Whole(height) && Whole(left) &&
+                     Whole(top) && std::abs(quad[1].u * texture.width - left - width) < 0.01f &&
+                     std::abs(quad[3].v * texture.height - top - height) < 0.01f;
+  const bool inside = std::round(left) >= 0 && std::round(top) >= 0 &&
+                      std::round(left + width) <= texture.width &&
+                      std::round(top + height) <= texture.height;
+  return upright && whole && inside && std::ranges::all_of(quad, [&](const Vertex& corner) {
+           return corner.color == quad[0].color;
+         });
+}
+
+// Off whole pixels, the picture takes the pixels whose centres it covers, each with one texel,
+// as the renderer's own copies do.
+void CopyAtOwnSize(const Texels& texture, const PackedImage& target, const PixelBounds& clip,
+                   const Quad& quad) {
+  const PixelBounds area = Covered(target, clip, quad);
+  if (area.left >= area.right) return;
+  const Pixel& color = quad[0].color;
+  const Tint tint{color[0], color[1], color[2], color[3]};
+  // From a pixel to its texel.
+  const int u = static_cast<int>(std::round(quad[0].u * texture.width)) - FirstPixel(quad[0].x);
+  const int v = static_cast<int>(std::round(quad[0].v * texture.height)) - FirstPixel(quad[0].y);
+  for (int y = area.top; y < area.bottom; ++y) {
+    const std::uint32_t* row =
+        texture.pixels.data() + static_cast<std::ptrdiff_t>(y + v) * texture.width + area.left + u;
+    std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + area.left;
+    CopyRow(row, out, area.right - area.left, tint);
+  }
+}
+
+void DrawQuadOfOneColour(const Texels& texture, const PackedImage& target, const PixelBounds& clip,
+                         const Quad& quad) {
   const double ax = quad[1].x - quad[0].x, ay = quad[1].y - quad[0].y;
   const double dx = quad[3].x - quad[0].x, dy = quad[3].y - quad[0].y;
   if (ax * dy - ay * dx == 0 || texture.pixels.empty()) return;
   const auto [minX, maxX] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
   const auto [minY, maxY] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
-  const int left = std::max({clipLeft, 0, Saturate(std::floor(minX))});
-  const int right = std::min({clipRight, target.width, Saturate(std::ceil(maxX))});
-  const int top = std::max({clipTop, 0, Saturate(std::floor(minY))});
-  const int bottom = std::min({clipBottom, target.height, Saturate(std::ceil(maxY))});
+  const int left = std::max({clip.left, 0, Saturate(std::floor(minX))});
+  const int right = std::min({clip.right, target.width, Saturate(std::ceil(maxX))});
+  const int top = std::max({clip.top, 0, Saturate(std::floor(minY))});
+  const int bottom = std::min({clip.bottom, target.height, Saturate(std::ceil(maxY))});
   if (left >= right) return;
   QuadDrawer drawer(texture, target, quad);
   for (int y = top; y < bottom; ++y) drawer.Row(y, left, right);

@@ -22,10 +22,26 @@ struct Texels {
   std::vector<std::uint32_t> pixels;
 };
 
+/// Whole pixels of the target to draw in: from `left` and `top` up to `right` and `bottom`.
+struct PixelBounds {
+  int left, top, right, bottom;
+};
+
 /// Draws a quad whose corners share one colour onto `target` in a single pass: sampled between
 /// texels, multiplied by the colour and blended over what is there, as a graphics card would.
-/// Pixels whose centres lie inside the quad are drawn; `clip` is in whole pixels.
-void DrawQuadOfOneColour(const Texels& texture, const PackedImage& target, int clipLeft,
-                         int clipTop, int clipRight, int clipBottom, const Quad& quad);
+/// Pixels whose centres lie inside the quad are drawn.
+void DrawQuadOfOneColour(const Texels& texture, const PackedImage& target, const PixelBounds& clip,
+                         const Quad& quad);
+
+/// Fills the pixels whose centres lie inside an upright quad with the colour of its top left
+/// corner, laid over what is there.
+void FillUpright(const PackedImage& target, const PixelBounds& clip, const Quad& quad);
+
+/// Whether a quad of one colour shows whole texels at their own size, so that each pixel may
+/// take one texel as it is.
+bool AtOwnSize(const Texels& texture, const Quad& quad);
+/// Draws such a quad: its texels multiplied by its colour and laid over what is there.
+void CopyAtOwnSize(const Texels& texture, const PackedImage& target, const PixelBounds& clip,
+                   const Quad& quad);
 
 }  // namespace rv

@@ -22,8 +22,8 @@ class WindowSurface : public Surface {
  public:
   /// `software` says that the renderer draws with the processor, which copies quads of one colour
   /// far faster than it fills triangles, and pixels of the window's own layout fastest. Given
-  /// the pixels it draws into, `canvas`, turned quads of one colour are drawn straight onto them
-  /// rather than as the renderer's slow triangles.
+  /// the pixels it draws into, `canvas`, fills, pictures at their own size and turned quads of
+  /// one colour are drawn straight onto them: the renderer blends several times slower.
   WindowSurface(SDL_Renderer* renderer, bool software,
                 std::function<SDL_Surface*()> canvas = nullptr)
       : renderer_(renderer),
@@ -70,10 +70,20 @@ class WindowSurface : public Surface {
 
   void Clear(int, int, Pixel ground) override {
     Finish();
+    tinted_.Age();
+    const auto fill = [&](const PackedImage& target) {
+      const float right = static_cast<float>(target.width),
+                  bottom = static_cast<float>(target.height);
+      const Vertex corner{0, 0, {ground[0], ground[1], ground[2], 255}, 0, 0};
+      Quad all{corner, corner, corner, corner};
+      all[1].x = all[2].x = right;
+      all[2].y = all[3].y = bottom;
+      FillUpright(target, {0, 0, target.width, target.height}, all);
+    };
+    if (OnCanvas(fill)) return;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, ground[0], ground[1], ground[2], ground[3]);
     SDL_RenderClear(renderer_);
-    tinted_.Age();
   }
 
   void Draw(int texture, const Rect& clip, std::span<const Quad> quads) override {
@@ -109,19 +119,22 @@ class WindowSurface : public Surface {
   }
 
  private:
-  enum class Kind { Fill, Copy, Triangles };
+  enum class Kind { Fill, OwnSize, Turned, Triangles };
 
   void DrawNow(int texture, const SDL_Rect& area, std::span<const Quad> quads) {
     SDL_RenderSetClipRect(renderer_, &area);
     static const Texels kNone;
     const auto found = texels_.find(texture);
     const Texels& texels = found == texels_.end() ? kNone : found->second;
+    // Pictures at their own size are copied straight into the window's pixels, tinted on the way.
+    const bool direct = Canvas() && !texels.pixels.empty();
     while (!quads.empty()) {
       Quad plain;
       SDL_Texture* copy = nullptr;
       auto tinted = quads.begin();
       for (; tinted != quads.end(); ++tinted) {
         plain = *tinted;
+        if (direct && AtOwnSize(texels, plain)) continue;
         if ((copy = tinted_.Find(texture, texels, plain))) break;
       }
       DrawInSoftware(texture, texels, area, {quads.begin(), tinted});
@@ -171,20 +184,34 @@ class WindowSurface : public Surface {
   void DrawInSoftware(int texture, const Texels& texels, const SDL_Rect& clip,
                       std::span<const Quad> quads) {
     quads = InBands(quads);
+    const bool direct = Canvas() != nullptr;
+    const bool pictured = direct && !texels.pixels.empty();
     const auto kind = [&](const Quad& quad) {
       if (IsFill(quad)) return Kind::Fill;
-      const bool turned = !texels.pixels.empty() && OfOneColour(quad) && !Upright(quad);
-      return canvas_ && turned ? Kind::Copy : Kind::Triangles;
+      if (pictured && AtOwnSize(texels, quad)) return Kind::OwnSize;
+      const bool turned = pictured && OfOneColour(quad) && !Upright(quad);
+      return turned ? Kind::Turned : Kind::Triangles;
     };
+    const PixelBounds bounds{clip.x, clip.y, clip.x + clip.w, clip.y + clip.h};
     while (!quads.empty()) {
       const Kind first = kind(quads.front());
       const auto end = std::ranges::find_if(quads, [&](const Quad& q) { return kind(q) != first; });
       const std::span<const Quad> run{quads.begin(), end};
-      if (first == Kind::Fill) std::ranges::for_each(run, [&](const Quad& q) { Fill(q); });
-      if (first == Kind::Triangles || (first == Kind::Copy && !Copy(texels, clip, run))) {
-        Geometry(textures_[texture], run);
-      }
       quads = {end, quads.end()};
+      if (first == Kind::Triangles) {
+        Geometry(textures_[texture], run);
+        continue;
+      }
+      const bool drawn = OnCanvas([&](const PackedImage& target) {
+        for (const Quad& quad : run) {
+          if (first == Kind::Fill) FillUpright(target, bounds, quad);
+          if (first == Kind::OwnSize) CopyAtOwnSize(texels, target, bounds, quad);
+          if (first == Kind::Turned) DrawQuadOfOneColour(texels, target, bounds, quad);
+        }
+      });
+      if (drawn) continue;
+      if (first == Kind::Fill) std::ranges::for_each(run, [&](const Quad& q) { Fill(q); });
+      if (first != Kind::Fill) Geometry(textures_[texture], run);
     }
   }
 
@@ -201,21 +228,26 @@ class WindowSurface : public Surface {
                                [&](const Vertex& corner) { return corner.color == quad[0].color; });
   }
 
-  /// False where the canvas is not in the layout that the copies write.
-  bool Copy(const Texels& texels, const SDL_Rect& clip, std::span<const Quad> quads) {
-    SDL_Surface* canvas = canvas_();
+  /// The window's pixels, where they are in the layout that the routines here write.
+  SDL_Surface* Canvas() const {
+    SDL_Surface* canvas = canvas_ ? canvas_() : nullptr;
     if (!canvas || canvas->format->BytesPerPixel != 4 || canvas->format->Rmask != 0xFF0000 ||
         canvas->format->Gmask != 0xFF00 || canvas->format->Bmask != 0xFF) {
-      return false;
+      return nullptr;
     }
+    return canvas;
+  }
+
+  /// False, drawing nothing, where the window's pixels cannot be written straight.
+  template <typename Drawing>
+  bool OnCanvas(const Drawing& draw) {
+    SDL_Surface* canvas = Canvas();
+    if (!canvas) return false;
     // What the renderer still has queued lies beneath.
     SDL_RenderFlush(renderer_);
     if (SDL_LockSurface(canvas) != 0) return false;
-    const PackedImage target{canvas->w, canvas->h, canvas->pitch / 4,
-                             static_cast<std::uint32_t*>(canvas->pixels)};
-    for (const Quad& quad : quads) {
-      DrawQuadOfOneColour(texels, target, clip.x, clip.y, clip.x + clip.w, clip.y + clip.h, quad);
-    }
+    draw(PackedImage{canvas->w, canvas->h, canvas->pitch / 4,
+                     static_cast<std::uint32_t*>(canvas->pixels)});
     SDL_UnlockSurface(canvas);
     return true;
   }
