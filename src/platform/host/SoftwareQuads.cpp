@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -270,6 +271,29 @@ void CopyRow(const std::uint32_t* texels, std::uint32_t* out, int count, const T
 
 bool Whole(float value) { return std::abs(value - std::round(value)) < 0.01f; }
 
+/// The texels under an upright quad of one colour, where they are whole.
+struct Texel {
+  bool whole = false;
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
+Texel TexelsOf(const Texels& texture, const Quad& quad) {
+  const float left = quad[0].u * texture.width, top = quad[0].v * texture.height;
+  const float right = quad[1].u * texture.width, bottom = quad[3].v * texture.height;
+  const bool upright = quad[0].y == quad[1].y && quad[3].y == quad[2].y && quad[0].x == quad[3].x &&
+                       quad[1].x == quad[2].x && quad[0].x < quad[1].x && quad[0].y < quad[3].y &&
+                       quad[1].v == quad[0].v && quad[3].u == quad[0].u;
+  const bool oneColour = std::ranges::all_of(
+      quad, [&](const Vertex& corner) { return corner.color == quad[0].color; });
+  Texel box{upright && oneColour && Whole(left) && Whole(top) && Whole(right) && Whole(bottom),
+            static_cast<int>(std::round(left)), static_cast<int>(std::round(top))};
+  box.width = static_cast<int>(std::round(right)) - box.left;
+  box.height = static_cast<int>(std::round(bottom)) - box.top;
+  box.whole = box.whole && box.left >= 0 && box.top >= 0 && box.width > 0 && box.height > 0 &&
+              box.left + box.width <= texture.width && box.top + box.height <= texture.height;
+  return box;
+}
+
 }  // namespace
 
 void FillUpright(const PackedImage& target, const PixelBounds& clip, const Quad& quad) {
@@ -285,38 +309,43 @@ void FillUpright(const PackedImage& target, const PixelBounds& clip, const Quad&
 }
 
 bool AtOwnSize(const Texels& texture, const Quad& quad) {
-  const float left = quad[0].u * texture.width, top = quad[0].v * texture.height;
-  const float width = quad[1].x - quad[0].x, height = quad[3].y - quad[0].y;
-  const bool upright = quad[0].y == quad[1].y && quad[3].y == quad[2].y && quad[0].x == quad[3].x &&
-                       quad[1].x == quad[2].x && quad[1].v == quad[0].v && quad[3].u == quad[0].u;
-  const bool whole = width > 0 && height > 0 && Whole(width) && Whole(height) && Whole(left) &&
-                     Whole(top) && std::abs(quad[1].u * texture.width - left - width) < 0.01f &&
-                     std::abs(quad[3].v * texture.height - top - height) < 0.01f;
-  const bool inside = std::round(left) >= 0 && std::round(top) >= 0 &&
-                      std::round(left + width) <= texture.width &&
-                      std::round(top + height) <= texture.height;
-  return upright && whole && inside && std::ranges::all_of(quad, [&](const Vertex& corner) {
-           return corner.color == quad[0].color;
-         });
+  const Texel box = TexelsOf(texture, quad);
+  return box.whole && std::abs(quad[1].x - quad[0].x - box.width) < 1 &&
+         std::abs(quad[3].y - quad[0].y - box.height) < 1;
 }
 
-// Off whole pixels, the picture takes the pixels whose centres it covers, each with one texel,
-// as the renderer's own copies do.
+// Within a pixel of its own size, a picture takes that size on whole pixels, as the tinted
+// copies do: it moves by half a pixel at most.
 void CopyAtOwnSize(const Texels& texture, const PackedImage& target, const PixelBounds& clip,
                    const Quad& quad) {
-  const PixelBounds area = Covered(target, clip, quad);
-  if (area.left >= area.right) return;
+  const Texel box = TexelsOf(texture, quad);
+  const int x = Saturate(std::round(quad[0].x)), y = Saturate(std::round(quad[0].y));
+  const int left = std::max({clip.left, 0, x}), top = std::max({clip.top, 0, y});
+  const int right = std::min({clip.right, target.width, x + box.width});
+  const int bottom = std::min({clip.bottom, target.height, y + box.height});
+  if (left >= right) return;
   const Pixel& color = quad[0].color;
   const Tint tint{color[0], color[1], color[2], color[3]};
-  // From a pixel to its texel.
-  const int u = static_cast<int>(std::round(quad[0].u * texture.width)) - FirstPixel(quad[0].x);
-  const int v = static_cast<int>(std::round(quad[0].v * texture.height)) - FirstPixel(quad[0].y);
-  for (int y = area.top; y < area.bottom; ++y) {
-    const std::uint32_t* row =
-        texture.pixels.data() + static_cast<std::ptrdiff_t>(y + v) * texture.width + area.left + u;
-    std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + area.left;
-    CopyRow(row, out, area.right - area.left, tint);
+  for (int row = top; row < bottom; ++row) {
+    const std::uint32_t* from = texture.pixels.data() +
+                                static_cast<std::ptrdiff_t>(row - y + box.top) * texture.width +
+                                left - x + box.left;
+    std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(row) * target.pitch + left;
+    CopyRow(from, out, right - left, tint);
   }
+}
+
+std::optional<Pixel> OneTexelColour(const Texels& texture, const Quad& quad) {
+  const Texel box = TexelsOf(texture, quad);
+  if (!box.whole || box.width != 1 || box.height != 1) return std::nullopt;
+  const std::uint32_t texel =
+      texture.pixels[static_cast<std::size_t>(box.top) * texture.width + box.left];
+  const auto times = [](std::uint32_t channel, std::uint8_t by) {
+    return static_cast<std::uint8_t>(Over255(channel * by));
+  };
+  const Pixel& tint = quad[0].color;
+  return Pixel{times(texel >> 16 & 0xFF, tint[0]), times(texel >> 8 & 0xFF, tint[1]),
+               times(texel & 0xFF, tint[2]), times(texel >> 24, tint[3])};
 }
 
 void DrawQuadOfOneColour(const Texels& texture, const PackedImage& target, const PixelBounds& clip,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/drawing/Surface.h"
@@ -37,11 +38,14 @@ void DrawQuadOfOneColour(const Texels& texture, const PackedImage& target, const
 /// corner, laid over what is there.
 void FillUpright(const PackedImage& target, const PixelBounds& clip, const Quad& quad);
 
-/// Whether a quad of one colour shows whole texels at their own size, so that each pixel may
-/// take one texel as it is.
+/// Whether an upright quad of one colour shows whole texels within a pixel of their own size.
 bool AtOwnSize(const Texels& texture, const Quad& quad);
-/// Draws such a quad: its texels multiplied by its colour and laid over what is there.
+/// Draws such a quad at that size: its texels multiplied by its colour and laid over what is there.
 void CopyAtOwnSize(const Texels& texture, const PackedImage& target, const PixelBounds& clip,
                    const Quad& quad);
+
+/// The colour that an upright quad of one colour paints where it spreads a single texel over its
+/// pixels, as a tinted copy of that texel would; it may then be filled with it.
+std::optional<Pixel> OneTexelColour(const Texels& texture, const Quad& quad);
 
 }  // namespace rv

@@ -119,7 +119,7 @@ class WindowSurface : public Surface {
   }
 
  private:
-  enum class Kind { Fill, OwnSize, Turned, Triangles };
+  enum class Kind { Fill, OneTexel, OwnSize, Turned, Triangles };
 
   void DrawNow(int texture, const SDL_Rect& area, std::span<const Quad> quads) {
     SDL_RenderSetClipRect(renderer_, &area);
@@ -134,7 +134,7 @@ class WindowSurface : public Surface {
       auto tinted = quads.begin();
       for (; tinted != quads.end(); ++tinted) {
         plain = *tinted;
-        if (direct && AtOwnSize(texels, plain)) continue;
+        if (direct && (AtOwnSize(texels, plain) || OneTexelColour(texels, plain))) continue;
         if ((copy = tinted_.Find(texture, texels, plain))) break;
       }
       DrawInSoftware(texture, texels, area, {quads.begin(), tinted});
@@ -188,6 +188,7 @@ class WindowSurface : public Surface {
     const bool pictured = direct && !texels.pixels.empty();
     const auto kind = [&](const Quad& quad) {
       if (IsFill(quad)) return Kind::Fill;
+      if (pictured && OneTexelColour(texels, quad)) return Kind::OneTexel;
       if (pictured && AtOwnSize(texels, quad)) return Kind::OwnSize;
       const bool turned = pictured && OfOneColour(quad) && !Upright(quad);
       return turned ? Kind::Turned : Kind::Triangles;
@@ -205,6 +206,7 @@ class WindowSurface : public Surface {
       const bool drawn = OnCanvas([&](const PackedImage& target) {
         for (const Quad& quad : run) {
           if (first == Kind::Fill) FillUpright(target, bounds, quad);
+          if (first == Kind::OneTexel) FillUpright(target, bounds, InColour(quad, texels));
           if (first == Kind::OwnSize) CopyAtOwnSize(texels, target, bounds, quad);
           if (first == Kind::Turned) DrawQuadOfOneColour(texels, target, bounds, quad);
         }
@@ -221,6 +223,13 @@ class WindowSurface : public Surface {
                   texels.pixels.begin() + static_cast<std::ptrdiff_t>(area.y + row) * texels.width +
                       area.x);
     }
+  }
+
+  /// A quad that spreads one texel, as a fill of the colour it paints.
+  static Quad InColour(Quad quad, const Texels& texels) {
+    const Pixel color = OneTexelColour(texels, quad).value_or(quad[0].color);
+    for (Vertex& corner : quad) corner.color = color;
+    return quad;
   }
 
   static bool OfOneColour(const Quad& quad) {
