@@ -57,6 +57,41 @@ template <bool kWhite>
   return 0xFF000000 | even | green << 8;
 }
 
+#if defined(__SSE2__)
+// Four pixels at a time, each channel in a 16-bit lane: the same sums as one pixel at a time.
+
+/// Each lane divided by 255, rounded, as `LanesOver255` does.
+__m128i Over255(__m128i sum) {
+  sum = _mm_add_epi16(sum, _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(sum, _mm_srli_epi16(sum, 8)), 8);
+}
+
+__m128i Load(const std::uint32_t* pixels) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+}
+
+void Store(std::uint32_t* pixels, __m128i low, __m128i high) {
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels),
+                   _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+}
+
+/// Channels as lanes, in the order that a pixel holds them in memory.
+__m128i Lanes(std::uint32_t blue, std::uint32_t green, std::uint32_t red, std::uint32_t alpha) {
+  const auto lane = [](std::uint32_t value) { return static_cast<short>(value); };
+  return _mm_set_epi16(lane(alpha), lane(red), lane(green), lane(blue), lane(alpha), lane(red),
+                       lane(green), lane(blue));
+}
+
+/// Two texels, multiplied by `light` and laid over two pixels.
+__m128i Over(__m128i texels, __m128i pixels, __m128i light) {
+  const __m128i tinted = Over255(_mm_mullo_epi16(texels, light));
+  const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(tinted, 0xFF), 0xFF);
+  const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+  return Over255(_mm_add_epi16(_mm_mullo_epi16(tinted, alpha), _mm_mullo_epi16(pixels, keep)));
+}
+#endif
+
 /// A texture read between texels, with texel positions in 16.16 fixed point.
 struct Sampler {
   const std::uint32_t* texels;
@@ -77,16 +112,65 @@ struct Sampler {
     if (((a | b | c | d) >> 24) == 0) return 0;
     return Lerp(Lerp(a, b, shareU), Lerp(c, d, shareU), shareV);
   }
+
+#if defined(__SSE2__)
+  /// What `At` gives, as the lanes of one pixel.
+  __m128i LanesAt(std::int32_t u, std::int32_t v) const {
+    u = std::clamp(u, 0, maxU);
+    v = std::clamp(v, 0, maxV);
+    const std::uint32_t* row = texels + static_cast<std::ptrdiff_t>(v >> 16) * width + (u >> 16);
+    const auto shareU = static_cast<short>((u >> 8) & 0xFF);
+    const auto shareV = static_cast<short>((v >> 8) & 0xFF);
+    const __m128i zero = _mm_setzero_si128();
+    if ((shareU | shareV) == 0) return _mm_unpacklo_epi8(_mm_cvtsi32_si128(Signed(row[0])), zero);
+    const int right = u < maxU ? 1 : 0;
+    const std::uint32_t* below = row + (v < maxV ? width : 0);
+    const std::uint32_t a = row[0], b = row[right], c = below[0], d = below[right];
+    if (((a | b | c | d) >> 24) == 0) return zero;
+    const auto pair = [&](std::uint32_t first, std::uint32_t second) {
+      return _mm_unpacklo_epi8(_mm_set_epi32(0, 0, Signed(second), Signed(first)), zero);
+    };
+    const auto weights = [](short share) {
+      const auto keep = static_cast<short>(256 - share);
+      return _mm_set_epi16(share, share, share, share, keep, keep, keep, keep);
+    };
+    const __m128i across = weights(shareU);
+    return Mix(_mm_unpacklo_epi64(Mix(pair(a, b), across), Mix(pair(c, d), across)),
+               weights(shareV));
+  }
+
+  static int Signed(std::uint32_t texel) { return static_cast<int>(texel); }
+
+  /// In the first four lanes, the first four of `pair` and the last four, weighed by `weights`
+  /// out of 256: what `Lerp` gives.
+  static __m128i Mix(__m128i pair, __m128i weights) {
+    const __m128i products = _mm_mullo_epi16(pair, weights);
+    return _mm_srli_epi16(_mm_add_epi16(products, _mm_srli_si128(products, 8)), 8);
+  }
+#endif
 };
 
 /// One row of pixels: all locals, so that writing a pixel cannot seem to change what is read.
 template <bool kWhite>
 void Span(const Sampler sampler, const Tint tint, std::uint32_t* out, int count, std::int32_t u,
           std::int32_t v, const std::int32_t stepU, const std::int32_t stepV) {
+#if defined(__SSE2__)
+  const __m128i light = Lanes(tint.blue, tint.green, tint.red, tint.alpha);
+  const __m128i zero = _mm_setzero_si128();
+  for (int x = 0; x < count; ++x, u += stepU, v += stepV) {
+    const __m128i texel = sampler.LanesAt(u, v);
+    if (_mm_extract_epi16(texel, 3) == 0) continue;
+    const __m128i pixel = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(out[x])), zero);
+    const __m128i laid = Over(texel, pixel, light);
+    out[x] =
+        static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(laid, laid))) | 0xFF000000;
+  }
+#else
   for (int x = 0; x < count; ++x, u += stepU, v += stepV) {
     const std::uint32_t texel = sampler.At(u, v);
     if ((texel >> 24) != 0) out[x] = Put<kWhite>(out[x], texel, tint);
   }
+#endif
 }
 
 /// Where a row of pixels lies on the quad, and how that changes from one pixel to the next.
@@ -177,41 +261,6 @@ PixelBounds Covered(const PackedImage& target, const PixelBounds& clip, const Qu
           std::min({clip.bottom, target.height, FirstPixel(maxY)})};
 }
 
-#if defined(__SSE2__)
-// Four pixels at a time, each channel in a 16-bit lane: the same sums as one pixel at a time.
-
-/// Each lane divided by 255, rounded, as `LanesOver255` does.
-__m128i Over255(__m128i sum) {
-  sum = _mm_add_epi16(sum, _mm_set1_epi16(128));
-  return _mm_srli_epi16(_mm_add_epi16(sum, _mm_srli_epi16(sum, 8)), 8);
-}
-
-__m128i Load(const std::uint32_t* pixels) {
-  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
-}
-
-void Store(std::uint32_t* pixels, __m128i low, __m128i high) {
-  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels),
-                   _mm_or_si128(_mm_packus_epi16(low, high), opaque));
-}
-
-/// Channels as lanes, in the order that a pixel holds them in memory.
-__m128i Lanes(std::uint32_t blue, std::uint32_t green, std::uint32_t red, std::uint32_t alpha) {
-  const auto lane = [](std::uint32_t value) { return static_cast<short>(value); };
-  return _mm_set_epi16(lane(alpha), lane(red), lane(green), lane(blue), lane(alpha), lane(red),
-                       lane(green), lane(blue));
-}
-
-/// Two texels, multiplied by `light` and laid over two pixels.
-__m128i Over(__m128i texels, __m128i pixels, __m128i light) {
-  const __m128i tinted = Over255(_mm_mullo_epi16(texels, light));
-  const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(tinted, 0xFF), 0xFF);
-  const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
-  return Over255(_mm_add_epi16(_mm_mullo_epi16(tinted, alpha), _mm_mullo_epi16(pixels, keep)));
-}
-#endif
-
 /// One colour laid over a row of opaque pixels.
 void FillRow(std::uint32_t* out, int count, std::uint32_t color, std::uint32_t alpha) {
   if (alpha == 255) {
@@ -286,11 +335,11 @@ Texel TexelsOf(const Texels& texture, const Quad& quad) {
   const bool oneColour = std::ranges::all_of(
       quad, [&](const Vertex& corner) { return corner.color == quad[0].color; });
   Texel box{upright && oneColour && Whole(left) && Whole(top) && Whole(right) && Whole(bottom),
-            static_cast<int>(std::round(left)), static_cast<int>(std::round(top))};
-  box.width = static_cast<int>(std::round(right)) - box.left;
-  box.height = static_cast<int>(std::round(bottom)) - box.top;
+            Saturate(std::round(left)), Saturate(std::round(top))};
+  box.width = Saturate(std::round(right) - std::round(left));
+  box.height = Saturate(std::round(bottom) - std::round(top));
   box.whole = box.whole && box.left >= 0 && box.top >= 0 && box.width > 0 && box.height > 0 &&
-              box.left + box.width <= texture.width && box.top + box.height <= texture.height;
+              box.width <= texture.width - box.left && box.height <= texture.height - box.top;
   return box;
 }
 
@@ -319,10 +368,11 @@ bool AtOwnSize(const Texels& texture, const Quad& quad) {
 void CopyAtOwnSize(const Texels& texture, const PackedImage& target, const PixelBounds& clip,
                    const Quad& quad) {
   const Texel box = TexelsOf(texture, quad);
-  const int x = Saturate(std::round(quad[0].x)), y = Saturate(std::round(quad[0].y));
+  const double atX = std::round(quad[0].x), atY = std::round(quad[0].y);
+  const int x = Saturate(atX), y = Saturate(atY);
   const int left = std::max({clip.left, 0, x}), top = std::max({clip.top, 0, y});
-  const int right = std::min({clip.right, target.width, x + box.width});
-  const int bottom = std::min({clip.bottom, target.height, y + box.height});
+  const int right = std::min({clip.right, target.width, Saturate(atX + box.width)});
+  const int bottom = std::min({clip.bottom, target.height, Saturate(atY + box.height)});
   if (left >= right) return;
   const Pixel& color = quad[0].color;
   const Tint tint{color[0], color[1], color[2], color[3]};
