@@ -252,13 +252,19 @@ class QuadDrawer {
 /// The first pixel whose centre lies past an edge.
 int FirstPixel(float edge) { return Saturate(std::ceil(edge - 0.5f)); }
 
-/// The pixels of an upright quad, those whose centres lie inside it, within `clip`.
-PixelBounds Covered(const PackedImage& target, const PixelBounds& clip, const Quad& quad) {
+/// The pixels whose centres an upright quad covers, unclipped.
+PixelBounds Reach(const Quad& quad) {
   const auto [minX, maxX] = std::minmax(quad[0].x, quad[1].x);
   const auto [minY, maxY] = std::minmax(quad[0].y, quad[3].y);
-  return {std::max({clip.left, 0, FirstPixel(minX)}), std::max({clip.top, 0, FirstPixel(minY)}),
-          std::min({clip.right, target.width, FirstPixel(maxX)}),
-          std::min({clip.bottom, target.height, FirstPixel(maxY)})};
+  return {FirstPixel(minX), FirstPixel(minY), FirstPixel(maxX), FirstPixel(maxY)};
+}
+
+/// The pixels of an upright quad, those whose centres lie inside it, within `clip`.
+PixelBounds Covered(const PackedImage& target, const PixelBounds& clip, const Quad& quad) {
+  const PixelBounds reach = Reach(quad);
+  return {std::max({clip.left, 0, reach.left}), std::max({clip.top, 0, reach.top}),
+          std::min({clip.right, target.width, reach.right}),
+          std::min({clip.bottom, target.height, reach.bottom})};
 }
 
 /// One colour laid over a row of opaque pixels.
@@ -359,29 +365,29 @@ void FillUpright(const PackedImage& target, const PixelBounds& clip, const Quad&
 
 bool AtOwnSize(const Texels& texture, const Quad& quad) {
   const Texel box = TexelsOf(texture, quad);
-  return box.whole && std::abs(quad[1].x - quad[0].x - box.width) < 1 &&
-         std::abs(quad[3].y - quad[0].y - box.height) < 1;
+  const PixelBounds reach = Reach(quad);
+  return box.whole && reach.right - reach.left == box.width &&
+         reach.bottom - reach.top == box.height;
 }
 
-// Within a pixel of its own size, a picture takes that size on whole pixels, as the tinted
-// copies do: it moves by half a pixel at most.
+// Such a picture takes the pixels whose centres it covers, as fills and stretched pictures do, so
+// that the pieces of a panel meet without a seam, each pixel with one texel.
 void CopyAtOwnSize(const Texels& texture, const PackedImage& target, const PixelBounds& clip,
                    const Quad& quad) {
   const Texel box = TexelsOf(texture, quad);
-  const double atX = std::round(quad[0].x), atY = std::round(quad[0].y);
-  const int x = Saturate(atX), y = Saturate(atY);
-  const int left = std::max({clip.left, 0, x}), top = std::max({clip.top, 0, y});
-  const int right = std::min({clip.right, target.width, Saturate(atX + box.width)});
-  const int bottom = std::min({clip.bottom, target.height, Saturate(atY + box.height)});
-  if (left >= right) return;
+  const PixelBounds reach = Reach(quad);
+  const PixelBounds area = Covered(target, clip, quad);
+  if (area.left >= area.right) return;
   const Pixel& color = quad[0].color;
   const Tint tint{color[0], color[1], color[2], color[3]};
-  for (int row = top; row < bottom; ++row) {
-    const std::uint32_t* from = texture.pixels.data() +
-                                static_cast<std::ptrdiff_t>(row - y + box.top) * texture.width +
-                                left - x + box.left;
-    std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(row) * target.pitch + left;
-    CopyRow(from, out, right - left, tint);
+  for (int row = area.top; row < area.bottom; ++row) {
+    const std::uint32_t* from =
+        texture.pixels.data() +
+        static_cast<std::ptrdiff_t>(row - reach.top + box.top) * texture.width + area.left -
+        reach.left + box.left;
+    std::uint32_t* out =
+        target.pixels + static_cast<std::ptrdiff_t>(row) * target.pitch + area.left;
+    CopyRow(from, out, area.right - area.left, tint);
   }
 }
 

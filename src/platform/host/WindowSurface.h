@@ -22,8 +22,9 @@ class WindowSurface : public Surface {
  public:
   /// `software` says that the renderer draws with the processor, which copies quads of one colour
   /// far faster than it fills triangles, and pixels of the window's own layout fastest. Given
-  /// the pixels it draws into, `canvas`, fills, pictures at their own size and turned quads of
-  /// one colour are drawn straight onto them: the renderer blends several times slower.
+  /// the pixels it draws into, `canvas`, fills and pictures of one colour, at their own size,
+  /// stretched or turned, are drawn straight onto them: the renderer blends several times slower,
+  /// and by other rules for where an edge falls.
   WindowSurface(SDL_Renderer* renderer, bool software,
                 std::function<SDL_Surface*()> canvas = nullptr)
       : renderer_(renderer),
@@ -119,7 +120,7 @@ class WindowSurface : public Surface {
   }
 
  private:
-  enum class Kind { Fill, OneTexel, OwnSize, Turned, Triangles };
+  enum class Kind { Fill, OneTexel, OwnSize, Read, Triangles };
 
   void DrawNow(int texture, const SDL_Rect& area, std::span<const Quad> quads) {
     SDL_RenderSetClipRect(renderer_, &area);
@@ -134,7 +135,7 @@ class WindowSurface : public Surface {
       auto tinted = quads.begin();
       for (; tinted != quads.end(); ++tinted) {
         plain = *tinted;
-        if (direct && (AtOwnSize(texels, plain) || OneTexelColour(texels, plain))) continue;
+        if (direct && OfOneColour(plain)) continue;
         if ((copy = tinted_.Find(texture, texels, plain))) break;
       }
       DrawInSoftware(texture, texels, area, {quads.begin(), tinted});
@@ -190,8 +191,8 @@ class WindowSurface : public Surface {
       if (IsFill(quad)) return Kind::Fill;
       if (pictured && OneTexelColour(texels, quad)) return Kind::OneTexel;
       if (pictured && AtOwnSize(texels, quad)) return Kind::OwnSize;
-      const bool turned = pictured && OfOneColour(quad) && !Upright(quad);
-      return turned ? Kind::Turned : Kind::Triangles;
+      const bool turned = pictured && OfOneColour(quad);
+      return turned ? Kind::Read : Kind::Triangles;
     };
     const PixelBounds bounds{clip.x, clip.y, clip.x + clip.w, clip.y + clip.h};
     while (!quads.empty()) {
@@ -208,7 +209,7 @@ class WindowSurface : public Surface {
           if (first == Kind::Fill) FillUpright(target, bounds, quad);
           if (first == Kind::OneTexel) FillUpright(target, bounds, InColour(quad, texels));
           if (first == Kind::OwnSize) CopyAtOwnSize(texels, target, bounds, quad);
-          if (first == Kind::Turned) DrawQuadOfOneColour(texels, target, bounds, quad);
+          if (first == Kind::Read) DrawQuadOfOneColour(texels, target, bounds, quad);
         }
       });
       if (drawn) continue;
