@@ -54,8 +54,8 @@ void store::SetItemsCrafted(double value) {
 double store::CalculateStoreProfit() {
   const float profit = baseStoreProfit * static_cast<float>(storeCount) * currentMultiplier *
                        CurrentUpgradeMultiplier * gamemanager::Calculations->Multi();
-  _orignalProfit = (1 + gamemanager::activeShareholders * gamemanager::ShareholderMultiplier) *
-                   profit * FleetManager::fleetRewardCardBonusNameList["Total Income Bonus"] *
+  _orignalProfit = (1 + gamemanager::ShareholderFactor()) * profit *
+                   FleetManager::fleetRewardCardBonusNameList["Total Income Bonus"] *
                    (1 + CEOManager::Instance->ceoIncomeBonus);
   if (const Slider* slider = _percentageSlider) {
     _profitPercentage = _orignalProfit * ((slider->maxValue - _profitSliderPerc) / 100);

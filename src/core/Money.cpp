@@ -74,8 +74,16 @@ int gamemanager::CountUnlockedStores() {
       std::ranges::count_if(storeList, [](const Ref<store>& car) { return car->storeUnlocked; }));
 }
 
+double gamemanager::ShareholderFactor() { return activeShareholders * ShareholderMultiplier; }
+
+double gamemanager::ShareholderFactorAfterNextSale() {
+  return totalShareholders * ShareholderMultiplier;
+}
+
+bool gamemanager::ShareholdersEnlargeRewards() { return ShareholderFactor() >= 1; }
+
 double gamemanager::CalculateShareHolderBonus(double amt) {
-  return activeShareholders > 0 ? activeShareholders * amt * ShareholderMultiplier : amt;
+  return ShareholdersEnlargeRewards() ? activeShareholders * amt * ShareholderMultiplier : amt;
 }
 
 int gamemanager::ValidateStoreBuyLimit(int StoreCount, int numToValidate) {

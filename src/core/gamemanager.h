@@ -167,7 +167,15 @@ class gamemanager : public Component {
   static void CalculateEPS();
   static int NumOfTrainLevels();
   static int CountUnlockedStores();
-  /// The result replaces the amount.
+  /// activeShareholders x ShareholderMultiplier: what the shares sold multiply a reward by, and
+  /// add to the cars' income factor of 1.
+  static double ShareholderFactor();
+  /// The factor that the shareholders earned so far would give after the next sale.
+  static double ShareholderFactorAfterNextSale();
+  /// Shareholders enlarge a reward but never shrink it: a factor below 1 counts as 1.
+  static bool ShareholdersEnlargeRewards();
+  /// The amount times the shareholder factor, while that enlarges it; the result replaces the
+  /// amount.
   static double CalculateShareHolderBonus(double amt);
   /// How many of the wanted levels the offices allow; 0 or less at the limit.
   static int ValidateStoreBuyLimit(int StoreCount, int numToValidate);

@@ -34,13 +34,6 @@ std::vector<std::string> GoodsWithinReach() {
   return goods;
 }
 
-/// Shareholders enlarge what a client asks for, but they never shrink it: a factor below 1 counts
-/// as 1, as it does in the arrival tally.
-double WithShareholders(double amount) {
-  const double scaled = gamemanager::CalculateShareHolderBonus(amount);
-  return scaled < amount ? amount : scaled;
-}
-
 Contracts& NewCard() { return *Object::Instantiate(Contracts::kCardTemplate)->Get<Contracts>(); }
 
 void DrawDestination(Contracts& contract) {
@@ -165,7 +158,7 @@ void Contracts::CreateContractProduct() {
 
 double Contracts::SetRandomMaterialQuantity() {
   const auto [lower, upper] = gamemanager::GetRandeomMaterialQuantityLimit();
-  const double drawn = WithShareholders(Random::Float(lower, upper));
+  const double drawn = gamemanager::CalculateShareHolderBonus(Random::Float(lower, upper));
   // No client asks for nothing.
   return std::max(1.0, std::nearbyint(drawn));
 }
@@ -195,7 +188,8 @@ double Contracts::CalculateMoneyReward() {
 }
 
 void Contracts::CalculateIndividualMultiplier(const std::string& good) {
-  const double most = WithShareholders(gamemanager::GetRandeomMaterialQuantityLimit().upper);
+  const double most =
+      gamemanager::CalculateShareHolderBonus(gamemanager::GetRandeomMaterialQuantityLimit().upper);
   // Rounding may lift a quantity just past the most a client asks for; the factor stays 1 to 5.
   const double share = most > 0 ? std::min(1.0, GetMaterialQuantity(good) / most) : 0;
   productAmountMultiplier[good] = static_cast<float>(1 + share * 4);

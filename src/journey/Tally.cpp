@@ -41,10 +41,6 @@ void Write(Label& label, std::string text, Color color) {
   label.color = color;
 }
 
-double ShareholderFactor() {
-  return gamemanager::activeShareholders * gamemanager::ShareholderMultiplier;
-}
-
 void ShowCollectButtons(bool shown) {
   UIManager::instance->CollectRewardsBtn->SetActive(shown);
   UIManager::instance->CollectAdRewardsBtn->SetActive(shown);
@@ -198,9 +194,8 @@ std::optional<double> CalculationScript::TakeMultiplier(Multiplier which) {
       if (gamemanager::RewardManagerBonus() <= 0.1f) break;
       return OrignalManagersBonus = gamemanager::RewardManagerBonus();
     case Multiplier::Shareholders:
-      // Below 1 the shareholders would shrink the reward.
-      if (ShareholderFactor() < 1) break;
-      SetPreviousShareHoldersValue(ShareholderFactor());
+      if (!gamemanager::ShareholdersEnlargeRewards()) break;
+      SetPreviousShareHoldersValue(gamemanager::ShareholderFactor());
       OrignalShareHolderBonus = static_cast<float>(PreviousShareHoldersValue());
       return PreviousShareHoldersValue();
     case Multiplier::Station:

@@ -22,8 +22,7 @@ store& CarToChange() { return *gamemanager::FetchStore(gamemanager::selectedCarT
 double ChangePrice() {
   const store& car = CarToChange();
   const double base =
-      car.customStoreCost * gamemanager::activeShareholders * gamemanager::ShareholderMultiplier +
-      car.customStoreCost * car.storeCount;
+      car.customStoreCost * gamemanager::ShareholderFactor() + car.customStoreCost * car.storeCount;
   const double bonus = FleetManager::fleetRewardCardBonusNameList["Car Changer Bonus"];
   return bonus > 0.95f ? base : base - base * (1 - bonus);
 }

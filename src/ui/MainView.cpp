@@ -33,7 +33,6 @@ void UIManager::UpdateUI() {
 void UIManager::UpdateShareTexts() {
   const double sold = gamemanager::activeShareholders;
   const double available = gamemanager::totalShareholders - sold;
-  const double bonusPerShare = gamemanager::ShareholderMultiplier;
   ActiveShareholdersText->text = Format("Sold Shares:   <color=#6FB3B1><size=60>{}</size></color>",
                                         gamemanager::FormatNumberWithoutCurrency(sold));
   AvailableShareholdersText->text =
@@ -41,10 +40,10 @@ void UIManager::UpdateShareTexts() {
              gamemanager::FormatNumberWithoutCurrency(available));
   ShareHolderNextBonusText->text = Format(
       "Bonus After Next Sale:   <color=#6FB3B1><size=45> x </size><size=60>{}</size></color>",
-      gamemanager::FormatNumberWithoutCurrency((sold + available) * bonusPerShare));
+      gamemanager::FormatNumberWithoutCurrency(gamemanager::ShareholderFactorAfterNextSale()));
   ShareHolderBonusText->text =
       Format("Current Bonus: <color=#6FB3B1><size=45> x </size><size=80>{}</size></color>",
-             gamemanager::FormatNumberForCrafts(sold * bonusPerShare));
+             gamemanager::FormatNumberForCrafts(gamemanager::ShareholderFactor()));
 }
 
 void UIManager::UpdateContractHints() {

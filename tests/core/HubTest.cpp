@@ -67,11 +67,16 @@ TEST_F(Hub, OnlyIncomeMakesShareholders) {
   EXPECT_EQ(gamemanager::totalShareholders, 10);
   EXPECT_TRUE(gamemanager::CanBuy(1000));
   EXPECT_FALSE(gamemanager::CanBuy(1000.01));
+}
 
-  EXPECT_EQ(gamemanager::CalculateShareHolderBonus(100), 100);
-  gamemanager::activeShareholders = 50;
+TEST_F(Hub, ShareholdersEnlargeARewardButNeverShrinkIt) {
   gamemanager::ShareholderMultiplier = 0.25;
-  EXPECT_EQ(gamemanager::CalculateShareHolderBonus(100), 1250);
+  // A factor below 1, of a sale with few shareholders, counts as 1.
+  for (const auto& [shareholders, reward] :
+       {std::pair{0.0, 100.0}, {1, 100}, {3, 100}, {4, 100}, {50, 1250}}) {
+    gamemanager::activeShareholders = shareholders;
+    EXPECT_EQ(gamemanager::CalculateShareHolderBonus(100), reward) << shareholders;
+  }
 }
 
 TEST_F(Hub, TheCapStopsACreditButNeverLowersABalance) {

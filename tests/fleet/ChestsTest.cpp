@@ -86,6 +86,18 @@ TEST_F(Chests, CardsAreWorthWhatTheirTierAndLevelSay) {
   }
 }
 
+TEST_F(Chests, AGoldCardIsNeverShrunkByAnEarlyShareSale) {
+  for (const Ref<store>& car : gamemanager::storeList) car->storeCount = 0;
+  gamemanager::ShareholderMultiplier = 0.0001f;
+  // 100 shareholders make a factor of 0.01, 20,000 one of 2.
+  for (const auto& [shareholders, gold] :
+       {std::pair{0.0, 700'000'000.0}, {100, 700'000'000}, {20'000, 1'400'000'000}}) {
+    gamemanager::activeShareholders = shareholders;
+    dice->next = {350'000'000};
+    EXPECT_NEAR(FleetManager::GetGoldCardBonus(2), gold, gold * 1e-6) << shareholders;
+  }
+}
+
 TEST_F(Chests, FundsArePaidOnceAndEquipmentIsCollected) {
   const double balance = gamemanager::currentBalance;
   const float energy = Energy();

@@ -48,10 +48,6 @@ bool CanBuyOffice() {
   return price != gamemanager::officeCostList.end() && gamemanager::CanBuy(price->second);
 }
 
-double IncomeFactor(double shareholders) {
-  return 1 + shareholders * gamemanager::ShareholderMultiplier;
-}
-
 }  // namespace
 
 void Player::GrowTrain() {
@@ -142,7 +138,7 @@ void Player::BuyStation() {
 /// As the game advises: once the sale at least doubles the income.
 void Player::SellShares() {
   const double gain =
-      IncomeFactor(gamemanager::totalShareholders) / IncomeFactor(gamemanager::activeShareholders);
+      (1 + gamemanager::ShareholderFactorAfterNextSale()) / (1 + gamemanager::ShareholderFactor());
   if (gain < 2) return;
   Open("CompanyButton");
   hand_.Tap("SharesTab");
