@@ -39,16 +39,17 @@ TimeAway::TimeAway(const Trip& trip) : trip_(trip) {
     const double burn = notch > 1 && energy > 0 ? burnPerNotch * notch : 0;
     const int pace = trip.clockRuns ? factor : 0;
     if (notch > 1 && energy <= kNearlyEmpty) dryAfter_ = std::min(dryAfter_, clock_);
-    // The throttle is locked and slides down, a physics step at a time.
-    if (notch > 1 && (slowing || energy <= kNearlyEmpty)) {
-      Add({Time::kStep, notch, pace, burn}, left, energy);
+    // The throttle is locked and slides down, a physics step at a time, to its lowest value.
+    const bool locked = slowing || energy <= kNearlyEmpty;
+    if (locked && (notch > 1 || throttle > CalculationScript::kLowestThrottle)) {
+      Add({Time::kStep, notch, throttle, pace, burn}, left, energy);
       Slide(throttle, notch, factor);
       continue;
     }
     const double toDry = burn > 0 ? (energy - kNearlyEmpty) / burn : kNever;
     const double toMark = pace > 0 ? (left - (slowing ? 0 : kSlowDownAt)) / pace : kNever;
     const double seconds = std::max(0.0, std::min(toDry, toMark));
-    Add({seconds, notch, pace, burn}, left, energy);
+    Add({seconds, notch, throttle, pace, burn}, left, energy);
     if (seconds == kNever) return;
     // Set exactly, so that rounding cannot leave the train a hair short of the mark.
     if (toDry <= toMark) {
@@ -57,11 +58,12 @@ TimeAway::TimeAway(const Trip& trip) : trip_(trip) {
       left = slowing ? 0 : kSlowDownAt;
     }
   }
+  lastThrottle_ = throttle;
   if (left <= 0) {
     arrivesAfter_ = clock_;
   } else {
     // Only a trip that the guard cut short comes here; the rest of it counts as standing.
-    Add({kNever, 1, 0, 0}, left, energy);
+    Add({kNever, 1, throttle, 0, 0}, left, energy);
   }
 }
 
@@ -130,6 +132,14 @@ double TimeAway::NotchSeconds(double seconds) const {
 double TimeAway::EnergyBurnt(double seconds) const {
   const double burnt = Sum(seconds, [](const Stretch& stretch) { return stretch.burnPerSecond; });
   return std::min<double>(burnt, trip_.energy);
+}
+
+float TimeAway::ThrottleAfter(double seconds) const {
+  for (const Stretch& stretch : stretches_) {
+    if (seconds < stretch.seconds) return stretch.throttle;
+    seconds -= stretch.seconds;
+  }
+  return stretches_.empty() ? trip_.throttle : lastThrottle_;
 }
 
 double TimeAway::TravelLeft(double seconds) const {

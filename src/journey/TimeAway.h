@@ -45,6 +45,9 @@ class TimeAway {
   double EnergyBurnt(double seconds) const;
   /// Seconds of travel still left after that long away; 0 once arrived.
   double TravelLeft(double seconds) const;
+  /// The throttle slider's value after that long away: lower than the saved one once the tank
+  /// ran dry or the station came near.
+  float ThrottleAfter(double seconds) const;
 
  private:
   static constexpr double kNever = std::numeric_limits<double>::infinity();
@@ -53,6 +56,7 @@ class TimeAway {
   struct Stretch {
     double seconds;
     float notch;
+    float throttle;
     /// Travel seconds covered in a second.
     int pace;
     double burnPerSecond;
@@ -67,6 +71,8 @@ class TimeAway {
   Trip trip_;
   std::vector<Stretch> stretches_;
   double clock_ = 0;
+  /// Where the throttle stood at the end of the last stretch.
+  float lastThrottle_ = 0;
   double arrivesAfter_ = kNever;
   /// When the tank could no longer hold the throttle open.
   double dryAfter_ = kNever;

@@ -159,12 +159,14 @@ void CalculationScript::AddUpDistance() {
 }
 
 void CalculationScript::ReduceIdleEnergySpend(float value) {
-  if (Energy() <= 0 || Multi() <= 1) return;
+  if (Multi() <= 1) return;
   const TimeAway& away = TimeAway::OfSnapshot();
   SetEnergy(Energy() - static_cast<float>(away.EnergyBurnt(value)));
-  if (away.Arrived(value)) {
-    SetMulti(1);
-  } else if (away.TankRanDry(value)) {
+  if (away.Arrived(value)) return SetMulti(1);
+  // The locked throttle slid down while the player was away: back at the saved notch it would
+  // earn above the notch that the account paid, for as long as it took to slide down again.
+  EnergyMultiplier->SetValue(away.ThrottleAfter(value));
+  if (away.TankRanDry(value)) {
     Log::Error("X is : {} TimeRemaining is: {} Decreasing Rate: {} TrainTimeRemaining: {}", value,
                TimeRemaining, DecreasingRate, TrainTimeRemaining());
   }

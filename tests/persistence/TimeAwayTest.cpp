@@ -43,6 +43,8 @@ struct Outcome {
   double money = gamemanager::currentBalance;
   double goods = gamemanager::StockOf("gold") * gamemanager::UnitPriceOf("gold");
   float energy = Journey().Energy();
+  float notch = Journey().Multi();
+  float throttle = Journey().EnergyMultiplier->Value();
   /// The money that the locomotive makes in a second at the first notch.
   double moneyPerSecond = gamemanager::storeList[0]->baseStoreProfit / 2;
 };
@@ -110,6 +112,29 @@ TEST(TimeAway, ASavedBurnBelowNothingNeverFillsTheTank) {
   Json save = OnTheWay(0.75f, 1000, 50);
   save["DecreasingRate"] = -0.001f;
   EXPECT_FLOAT_EQ(Away(save, 600).energy, 50);
+}
+
+TEST(TimeAway, TheThrottleComesBackWhereTheAbsenceLeftIt) {
+  const struct {
+    const char* what;
+    float throttle, tripLeft, energy;
+    double away;
+  } cases[] = {
+      // At 8X 30 of energy last some 135 s; then the throttle slides down for 3 s.
+      {"sliding as the tank runs dry", 1.4f, 5000, 30, 136.5},
+      {"long after the tank ran dry", 1.4f, 5000, 30, 400},
+      // At 2X the throttle closes 42 s before the station, after 958 s.
+      {"sliding as the station nears", 0.75f, 1000, 100, 958.4},
+      {"the tank and the trip last", 0.75f, 5000, 100, 400},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Json save = OnTheWay(c.throttle, c.tripLeft, c.energy);
+    const Outcome away = Away(save, c.away);
+    const Outcome played = Played(save, c.away);
+    EXPECT_EQ(away.notch, played.notch);
+    EXPECT_NEAR(away.throttle, played.throttle, 0.02);
+  }
 }
 
 TEST(TimeAway, TheTripGoesOnAtTheSpeedThatTheTankAllowed) {
