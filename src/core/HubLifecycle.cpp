@@ -75,12 +75,21 @@ void gamemanager::OnStarted() {
 void gamemanager::OnPhysicsStep() {
   isAvailableContracts =
       !AvailableContractsList.empty() && AvailableContractsList.front()->IsOffered();
-  const double now = Time::SinceStart();
-  if (now < kSignInPromptFrom || now >= kSignInPromptUntil) return;
-  // It must not take the place of a question that the player is about to answer.
-  if (ReminderManager::instance->IsOpen() || UIManager::IsInSignInState()) return;
-  if (tutorialManagerObj->TutorialHasEnded && !onlineServicesScriptObj->hasSignedIn)
-    ConfirmSignIn();
+  AskToSignInWhenClear();
+}
+
+void gamemanager::AskToSignInWhenClear() {
+  if (signInQuestion_ == SignInQuestion::NotDue) {
+    const double now = Time::SinceStart();
+    const bool due = now >= kSignInPromptFrom && now < kSignInPromptUntil &&
+                     tutorialManagerObj->TutorialHasEnded && !onlineServicesScriptObj->hasSignedIn;
+    if (due) signInQuestion_ = SignInQuestion::Due;
+  }
+  // It must not take the place of a question that the player is about to answer, nor of a screen
+  // that the player opened: the reminder dialog holds one message, and its "Options" leads away.
+  if (signInQuestion_ != SignInQuestion::Due || !UIManager::instance->MainViewIsClear()) return;
+  signInQuestion_ = SignInQuestion::Asked;
+  if (!onlineServicesScriptObj->hasSignedIn) ConfirmSignIn();
 }
 
 void gamemanager::OnQuit() {

@@ -248,6 +248,8 @@ class gamemanager : public Component {
   /// Clears the tutorial box, waits `time` seconds and calls the action.
   static Routine InvokeMethodWithDelay(Action action, float time);
   void ConfirmSignIn();
+  /// The sign-in question falls due in the 26th second of play, and then waits for a clear view.
+  void AskToSignInWhenClear();
   static void ShowOptions();
   static void QuitGame();
   static void SelectNextCharacter();
@@ -262,6 +264,10 @@ class gamemanager : public Component {
   void OnPhysicsStep() override;
   void OnDisabled() override;
   void OnQuit() override;
+
+ private:
+  enum class SignInQuestion { NotDue, Due, Asked };
+  SignInQuestion signInQuestion_ = SignInQuestion::NotDue;
 
  public:
   // Car views.

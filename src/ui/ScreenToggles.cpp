@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "core/gamemanager.h"
 #include "journey/CalculationScript.h"
+#include "ui/ReminderManager.h"
 #include "ui/UIManager.h"
 
 namespace rv {
@@ -10,6 +13,15 @@ const char* UIManager::StateName(State state) {
       "Seller",     "StationSelector", "CarSelection", "CarChanger",     "Contracts", "Company",
       "BuyStation", "Fleet",           "Bonus",        "InventoryPanel", "CEO",       "SignIn"};
   return kNames[static_cast<int>(state)];
+}
+
+bool UIManager::MainViewIsClear() const {
+  // Those that are no screen state.
+  static constexpr const char* kPanels[] = {"optionsPanel", "HelpPanel", "LeaderboardScreen",
+                                            "VideoSpot"};
+  if (CurrentState != State::Main || ReminderManager::instance->IsOpen()) return false;
+  if (RewardsPanel->ActiveInScene()) return false;
+  return std::ranges::none_of(kPanels, [](const char* name) { return Object::FindActive(name); });
 }
 
 bool UIManager::SimpleToggleOpens() {

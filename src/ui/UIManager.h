@@ -113,6 +113,9 @@ class UIManager : public Component {
   static inline auto& prevState = PerScene<State>(State::Main);
 
   static bool IsInSignInState() { return CurrentState == State::SignIn; }
+  /// The main view stands with nothing over it: no question, welcome-back screen, arrival tally,
+  /// nor any screen or panel that the player opened.
+  bool MainViewIsClear() const;
   static const char* StateName(State state);
 
   // Each toggle opens its screen from the main view, and returns to that view from elsewhere.

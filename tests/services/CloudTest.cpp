@@ -5,6 +5,7 @@
 #include "core/gamemanager.h"
 #include "core/store.h"
 #include "persistence/SaveGameData.h"
+#include "platform/base/Strings.h"
 #include "platform/services/Database.h"
 #include "platform/widgets/Label.h"
 #include "services/OnlineServicesScript.h"
@@ -171,6 +172,30 @@ TEST_F(Cloud, TheSignInPromptLeavesAnOpenQuestionAlone) {
   StartOn("first", "middle");
   game.Do("tap BuyStationButton\nwait 27\nexpect ReminderText 100 energy\ntap ReminderCloseButton");
   EXPECT_EQ(UIManager::CurrentState, UIManager::State::Main);
+}
+
+TEST_F(Cloud, TheSignInQuestionWaitsUntilNothingElseIsShowing) {
+  const struct {
+    const char* what;
+    const char* save;
+    double away;
+    const char* open;
+    const char* close;
+  } cases[] = {
+      {"the welcome-back screen", "late", 600, "", "tap ContinueButton"},
+      {"the company screen that the office notice opens", "level_limit", 0,
+       "tap StationSelectorBtn\nwait 0.5\ntap DepartButton\nwait 3\ntap \"Zeradu Rodo/BuyButton\""
+       "\nwait 0.5\ntap ReminderMainButton",
+       "tap CloseButton"},
+      {"the options", "fresh", 0, "tap MenuButton", "tap CloseButton"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    game.LaunchFrom(c.save, c.away);
+    game.Do(Format("wait 4\n{}\nwait 30", c.open));
+    EXPECT_FALSE(game.finger().Sees("ReminderPopup"));
+    game.Do(Format("{}\nwait 0.1\nexpect ReminderText \"please sign in\"", c.close));
+  }
 }
 
 TEST_F(Cloud, AnUploadThatOverlapsADownloadLeavesTheCopyToBeCompared) {
