@@ -151,26 +151,36 @@ struct Sampler {
 };
 
 /// One row of pixels: all locals, so that writing a pixel cannot seem to change what is read.
-template <bool kWhite>
+template <bool kWhite, bool kFour>
 void Span(const Sampler sampler, const Tint tint, std::uint32_t* out, int count, std::int32_t u,
           std::int32_t v, const std::int32_t stepU, const std::int32_t stepV) {
 #if defined(__SSE2__)
-  const __m128i light = Lanes(tint.blue, tint.green, tint.red, tint.alpha);
-  const __m128i zero = _mm_setzero_si128();
-  for (int x = 0; x < count; ++x, u += stepU, v += stepV) {
-    const __m128i texel = sampler.LanesAt(u, v);
-    if (_mm_extract_epi16(texel, 3) == 0) continue;
-    const __m128i pixel = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(out[x])), zero);
-    const __m128i laid = Over(texel, pixel, light);
-    out[x] =
-        static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(laid, laid))) | 0xFF000000;
+  if constexpr (kFour) {
+    const __m128i light = Lanes(tint.blue, tint.green, tint.red, tint.alpha);
+    const __m128i zero = _mm_setzero_si128();
+    for (int x = 0; x < count; ++x, u += stepU, v += stepV) {
+      const __m128i texel = sampler.LanesAt(u, v);
+      if (_mm_extract_epi16(texel, 3) == 0) continue;
+      const __m128i pixel = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(out[x])), zero);
+      const __m128i laid = Over(texel, pixel, light);
+      out[x] =
+          static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(laid, laid))) | 0xFF000000;
+    }
+    return;
   }
-#else
+#endif
   for (int x = 0; x < count; ++x, u += stepU, v += stepV) {
     const std::uint32_t texel = sampler.At(u, v);
     if ((texel >> 24) != 0) out[x] = Put<kWhite>(out[x], texel, tint);
   }
-#endif
+}
+
+using SpanDrawer = void (*)(Sampler, Tint, std::uint32_t*, int, std::int32_t, std::int32_t,
+                            std::int32_t, std::int32_t);
+
+SpanDrawer SpanFor(bool white, Channels channels) {
+  if (channels == Channels::FourAtATime) return white ? &Span<true, true> : &Span<false, true>;
+  return white ? &Span<true, false> : &Span<false, false>;
 }
 
 /// Where a row of pixels lies on the quad, and how that changes from one pixel to the next.
@@ -203,14 +213,14 @@ std::int32_t Fixed(double value) {
 
 class QuadDrawer {
  public:
-  QuadDrawer(const Texels& texture, const PackedImage& target, const Quad& quad)
+  QuadDrawer(const Texels& texture, const PackedImage& target, const Quad& quad, Channels channels)
       : texture_(texture),
         target_(target),
         quad_(quad),
         sampler_{texture.pixels.data(), texture.width, (texture.width - 1) << 16,
                  (texture.height - 1) << 16},
         tint_{quad[0].color[0], quad[0].color[1], quad[0].color[2], quad[0].color[3]},
-        white_(tint_.red == 255 && tint_.green == 255 && tint_.blue == 255) {}
+        span_(SpanFor(tint_.red == 255 && tint_.green == 255 && tint_.blue == 255, channels)) {}
 
   void Row(int y, int left, int right) const {
     const Vertex& corner = quad_[0];
@@ -236,8 +246,7 @@ class QuadDrawer {
     const std::int32_t v = Fixed(corner.v * height - 0.5 + dv * (line.t + line.dt * first));
     std::uint32_t* out =
         target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch + left + first;
-    const auto span = white_ ? &Span<true> : &Span<false>;
-    span(sampler_, tint_, out, last - first, u, v, Fixed(du * line.ds), Fixed(dv * line.dt));
+    span_(sampler_, tint_, out, last - first, u, v, Fixed(du * line.ds), Fixed(dv * line.dt));
   }
 
  private:
@@ -246,7 +255,7 @@ class QuadDrawer {
   const Quad& quad_;
   const Sampler sampler_;
   const Tint tint_;
-  const bool white_;
+  const SpanDrawer span_;
 };
 
 /// The first pixel whose centre lies past an edge.
@@ -268,6 +277,7 @@ PixelBounds Covered(const PackedImage& target, const PixelBounds& clip, const Qu
 }
 
 /// One colour laid over a row of opaque pixels.
+template <bool kFour>
 void FillRow(std::uint32_t* out, int count, std::uint32_t color, std::uint32_t alpha) {
   if (alpha == 255) {
     std::fill_n(out, count, 0xFF000000 | color);
@@ -281,7 +291,7 @@ void FillRow(std::uint32_t* out, int count, std::uint32_t color, std::uint32_t a
   const __m128i zero = _mm_setzero_si128();
   const __m128i kept = _mm_set1_epi16(static_cast<short>(keep));
   const __m128i paint = Lanes((color & 0xFF) * alpha, green, (color >> 16) * alpha, 0);
-  for (; x + 4 <= count; x += 4) {
+  for (; kFour && x + 4 <= count; x += 4) {
     const __m128i pixels = Load(out + x);
     const auto over = [&](__m128i lanes) {
       return Over255(_mm_add_epi16(_mm_mullo_epi16(lanes, kept), paint));
@@ -297,6 +307,7 @@ void FillRow(std::uint32_t* out, int count, std::uint32_t color, std::uint32_t a
 }
 
 /// Texels multiplied by `tint` and laid over a row of opaque pixels.
+template <bool kFour>
 void CopyRow(const std::uint32_t* texels, std::uint32_t* out, int count, const Tint tint) {
   int x = 0;
 #if defined(__SSE2__)
@@ -305,7 +316,7 @@ void CopyRow(const std::uint32_t* texels, std::uint32_t* out, int count, const T
   // Opaque texels under an opaque tint are only tinted.
   const bool opaque = tint.alpha == 255;
   const __m128i full = _mm_set1_epi32(255);
-  for (; x + 4 <= count; x += 4) {
+  for (; kFour && x + 4 <= count; x += 4) {
     const __m128i texel = Load(texels + x);
     // Much of a picture is the clear space about it.
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(texel, 24), zero)) == 0xFFFF) continue;
@@ -351,15 +362,17 @@ Texel TexelsOf(const Texels& texture, const Quad& quad) {
 
 }  // namespace
 
-void FillUpright(const PackedImage& target, const PixelBounds& clip, const Quad& quad) {
+void FillUpright(const PackedImage& target, const PixelBounds& clip, const Quad& quad,
+                 Channels channels) {
   const Pixel& color = quad[0].color;
   if (color[3] == 0) return;
   const PixelBounds area = Covered(target, clip, quad);
   const std::uint32_t packed =
       std::uint32_t{color[0]} << 16 | std::uint32_t{color[1]} << 8 | color[2];
+  const auto fill = channels == Channels::FourAtATime ? &FillRow<true> : &FillRow<false>;
   for (int y = area.top; y < area.bottom && area.left < area.right; ++y) {
-    FillRow(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + area.left,
-            area.right - area.left, packed, color[3]);
+    fill(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + area.left,
+         area.right - area.left, packed, color[3]);
   }
 }
 
@@ -373,13 +386,14 @@ bool AtOwnSize(const Texels& texture, const Quad& quad) {
 // Such a picture takes the pixels whose centres it covers, as fills and stretched pictures do, so
 // that the pieces of a panel meet without a seam, each pixel with one texel.
 void CopyAtOwnSize(const Texels& texture, const PackedImage& target, const PixelBounds& clip,
-                   const Quad& quad) {
+                   const Quad& quad, Channels channels) {
   const Texel box = TexelsOf(texture, quad);
   const PixelBounds reach = Reach(quad);
   const PixelBounds area = Covered(target, clip, quad);
   if (area.left >= area.right) return;
   const Pixel& color = quad[0].color;
   const Tint tint{color[0], color[1], color[2], color[3]};
+  const auto copy = channels == Channels::FourAtATime ? &CopyRow<true> : &CopyRow<false>;
   for (int row = area.top; row < area.bottom; ++row) {
     const std::uint32_t* from =
         texture.pixels.data() +
@@ -387,7 +401,7 @@ void CopyAtOwnSize(const Texels& texture, const PackedImage& target, const Pixel
         reach.left + box.left;
     std::uint32_t* out =
         target.pixels + static_cast<std::ptrdiff_t>(row) * target.pitch + area.left;
-    CopyRow(from, out, area.right - area.left, tint);
+    copy(from, out, area.right - area.left, tint);
   }
 }
 
@@ -405,7 +419,7 @@ std::optional<Pixel> OneTexelColour(const Texels& texture, const Quad& quad) {
 }
 
 void DrawQuadOfOneColour(const Texels& texture, const PackedImage& target, const PixelBounds& clip,
-                         const Quad& quad) {
+                         const Quad& quad, Channels channels) {
   const double ax = quad[1].x - quad[0].x, ay = quad[1].y - quad[0].y;
   const double dx = quad[3].x - quad[0].x, dy = quad[3].y - quad[0].y;
   if (ax * dy - ay * dx == 0 || texture.pixels.empty()) return;
@@ -416,7 +430,7 @@ void DrawQuadOfOneColour(const Texels& texture, const PackedImage& target, const
   const int top = std::max({clip.top, 0, Saturate(std::floor(minY))});
   const int bottom = std::min({clip.bottom, target.height, Saturate(std::ceil(maxY))});
   if (left >= right) return;
-  QuadDrawer drawer(texture, target, quad);
+  QuadDrawer drawer(texture, target, quad, channels);
   for (int y = top; y < bottom; ++y) drawer.Row(y, left, right);
 }
 
