@@ -268,12 +268,11 @@ PixelBounds Reach(const Quad& quad) {
   return {FirstPixel(minX), FirstPixel(minY), FirstPixel(maxX), FirstPixel(maxY)};
 }
 
-/// The pixels of an upright quad, those whose centres lie inside it, within `clip`.
+/// The pixels of an upright quad, those whose centres lie inside it, within `clip` and `target`.
 PixelBounds Covered(const PackedImage& target, const PixelBounds& clip, const Quad& quad) {
-  const PixelBounds reach = Reach(quad);
-  return {std::max({clip.left, 0, reach.left}), std::max({clip.top, 0, reach.top}),
-          std::min({clip.right, target.width, reach.right}),
-          std::min({clip.bottom, target.height, reach.bottom})};
+  return CoveredPixels(
+      quad, {std::max(clip.left, 0), std::max(clip.top, 0), std::min(clip.right, target.width),
+             std::min(clip.bottom, target.height)});
 }
 
 /// One colour laid over a row of opaque pixels.
@@ -361,6 +360,12 @@ Texel TexelsOf(const Texels& texture, const Quad& quad) {
 }
 
 }  // namespace
+
+PixelBounds CoveredPixels(const Quad& quad, const PixelBounds& clip) {
+  const PixelBounds reach = Reach(quad);
+  return {std::max(clip.left, reach.left), std::max(clip.top, reach.top),
+          std::min(clip.right, reach.right), std::min(clip.bottom, reach.bottom)};
+}
 
 void FillUpright(const PackedImage& target, const PixelBounds& clip, const Quad& quad,
                  Channels channels) {

@@ -38,6 +38,9 @@ enum class Channels { FourAtATime, OneAtATime };
 void DrawQuadOfOneColour(const Texels& texture, const PackedImage& target, const PixelBounds& clip,
                          const Quad& quad, Channels channels = Channels::FourAtATime);
 
+/// The pixels whose centres lie inside an upright quad, within `clip`.
+PixelBounds CoveredPixels(const Quad& quad, const PixelBounds& clip);
+
 /// Fills the pixels whose centres lie inside an upright quad with the colour of its top left
 /// corner, laid over what is there.
 void FillUpright(const PackedImage& target, const PixelBounds& clip, const Quad& quad,

@@ -212,9 +212,9 @@ class WindowSurface : public Surface {
           if (first == Kind::Read) DrawQuadOfOneColour(texels, target, bounds, quad);
         }
       });
-      if (drawn) continue;
-      if (first == Kind::Fill) std::ranges::for_each(run, [&](const Quad& q) { Fill(q); });
-      if (first != Kind::Fill) Geometry(textures_[texture], run);
+      // Only fills come this far with no canvas: the other kinds are chosen where there is one,
+      // and a window's pixels always lock.
+      if (!drawn) std::ranges::for_each(run, [&](const Quad& q) { Fill(q, bounds); });
     }
   }
 
@@ -273,15 +273,17 @@ class WindowSurface : public Surface {
                        count * 4, indices_.data(), count * 6);
   }
 
-  void Fill(const Quad& quad) {
+  /// The pixels whose centres the fill covers, as where the window's pixels are written straight:
+  /// the renderer would cut its edges down to whole pixels.
+  void Fill(const Quad& quad, const PixelBounds& clip) {
     const Pixel& color = quad[0].color;
+    const PixelBounds area = CoveredPixels(quad, clip);
+    if (area.left >= area.right || area.top >= area.bottom) return;
     SDL_SetRenderDrawBlendMode(renderer_,
                                color[3] == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color[0], color[1], color[2], color[3]);
-    const auto [left, right] = std::minmax(quad[0].x, quad[1].x);
-    const auto [top, bottom] = std::minmax(quad[0].y, quad[3].y);
-    const SDL_FRect area{left, top, right - left, bottom - top};
-    SDL_RenderFillRectF(renderer_, &area);
+    const SDL_Rect rect{area.left, area.top, area.right - area.left, area.bottom - area.top};
+    SDL_RenderFillRect(renderer_, &rect);
   }
 
   /// An upright quad that shades from top to bottom becomes one quad of one colour per row of
