@@ -349,6 +349,46 @@ TEST_P(ThroughSdl, DrawsAPartInEachOfTheLightsItTakesInTurn) {
   }
 }
 
+// Far off the window, a corner's pixel lies beyond the range of an int; nearly level, a turned
+// picture's edge meets its rows there. SDL takes a picture's corners as ints, and so cannot place
+// one that reaches that far.
+TEST_P(OnEachCanvas, DrawsWhatReachesFarOffAsTheReferenceDoes) {
+  const Rect all{0, 0, kSide, kSide};
+  const Rect white{1.0 / 16, 1.0 / 16, 0, 0};
+  const Rect picture{0.625, 0, 0.375, 1};
+  const Pixel plain{255, 255, 255, 255};
+  const Pixel moss{90, 160, 30, 255};
+  Quad level = Upright({0, 0, 500, 20.3}, plain, plain, picture);
+  level[1].y = 1e-10f;
+  const struct {
+    const char* what;
+    Rect clip;
+    Quad quad;
+    int levels;
+    bool bySdl;
+  } cases[]{
+      {"a fill from far to the left", all, Upright({-3e9, 4, 3e9 + 30, 10}, moss, moss, white),
+       kExact, true},
+      {"a shaded panel from far above", all,
+       Upright({2, -3e7, 30, 3e7 + 30}, moss, {20, 40, 200, 255}, white), kOffCentre, true},
+      {"a fill within a clip from far to the left",
+       {-3e9, 0, 3e9 + 20, 30},
+       Upright({0, 0, 30, 30}, moss, moss, white),
+       kExact,
+       true},
+      {"a picture stretched from far to the left", all,
+       Upright({-3e9, 6, 3e9 + 20, 8}, plain, plain, picture), kBetweenTexels, false},
+      {"a panel that reads far beyond its texture's edge", all,
+       Upright({0, 0, 36, 36}, plain, plain, {0.625, 0.625, 1e9, 0.375}), kBetweenTexels, false},
+      {"a picture turned by a hair", all, level, kBetweenTexels, true},
+  };
+  for (const auto& [what, clip, quad, levels, bySdl] : cases) {
+    ClearAll();
+    Draw(clip, {quad});
+    ExpectLikeTheReference({quad}, levels, what, bySdl);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowSurface, OnEachCanvas,
                          testing::Values(Canvas::Own, Canvas::OtherLayout, Canvas::None), NameOf);
 INSTANTIATE_TEST_SUITE_P(WindowSurface, ThroughSdl,

@@ -98,9 +98,9 @@ struct Sampler {
   int width;
   std::int32_t maxU, maxV;
 
-  std::uint32_t At(std::int32_t u, std::int32_t v) const {
-    u = std::clamp(u, 0, maxU);
-    v = std::clamp(v, 0, maxV);
+  std::uint32_t At(std::int64_t atU, std::int64_t atV) const {
+    const auto u = static_cast<std::int32_t>(std::clamp<std::int64_t>(atU, 0, maxU));
+    const auto v = static_cast<std::int32_t>(std::clamp<std::int64_t>(atV, 0, maxV));
     const std::uint32_t* row = texels + static_cast<std::ptrdiff_t>(v >> 16) * width + (u >> 16);
     const auto shareU = static_cast<std::uint32_t>(u >> 8) & 0xFF;
     const auto shareV = static_cast<std::uint32_t>(v >> 8) & 0xFF;
@@ -115,9 +115,9 @@ struct Sampler {
 
 #if defined(__SSE2__)
   /// What `At` gives, as the lanes of one pixel.
-  __m128i LanesAt(std::int32_t u, std::int32_t v) const {
-    u = std::clamp(u, 0, maxU);
-    v = std::clamp(v, 0, maxV);
+  __m128i LanesAt(std::int64_t atU, std::int64_t atV) const {
+    const auto u = static_cast<std::int32_t>(std::clamp<std::int64_t>(atU, 0, maxU));
+    const auto v = static_cast<std::int32_t>(std::clamp<std::int64_t>(atV, 0, maxV));
     const std::uint32_t* row = texels + static_cast<std::ptrdiff_t>(v >> 16) * width + (u >> 16);
     const auto shareU = static_cast<short>((u >> 8) & 0xFF);
     const auto shareV = static_cast<short>((v >> 8) & 0xFF);
@@ -151,9 +151,10 @@ struct Sampler {
 };
 
 /// One row of pixels: all locals, so that writing a pixel cannot seem to change what is read.
+/// Positions are kept wide, as a step may be as long as their whole range.
 template <bool kWhite, bool kFour>
-void Span(const Sampler sampler, const Tint tint, std::uint32_t* out, int count, std::int32_t u,
-          std::int32_t v, const std::int32_t stepU, const std::int32_t stepV) {
+void Span(const Sampler sampler, const Tint tint, std::uint32_t* out, int count, std::int64_t u,
+          std::int64_t v, const std::int64_t stepU, const std::int64_t stepV) {
 #if defined(__SSE2__)
   if constexpr (kFour) {
     const __m128i light = Lanes(tint.blue, tint.green, tint.red, tint.alpha);
@@ -175,8 +176,8 @@ void Span(const Sampler sampler, const Tint tint, std::uint32_t* out, int count,
   }
 }
 
-using SpanDrawer = void (*)(Sampler, Tint, std::uint32_t*, int, std::int32_t, std::int32_t,
-                            std::int32_t, std::int32_t);
+using SpanDrawer = void (*)(Sampler, Tint, std::uint32_t*, int, std::int64_t, std::int64_t,
+                            std::int64_t, std::int64_t);
 
 SpanDrawer SpanFor(bool white, Channels channels) {
   if (channels == Channels::FourAtATime) return white ? &Span<true, true> : &Span<false, true>;
@@ -224,8 +225,9 @@ class QuadDrawer {
 
   void Row(int y, int left, int right) const {
     const Vertex& corner = quad_[0];
-    const double ax = quad_[1].x - corner.x, ay = quad_[1].y - corner.y;
-    const double dx = quad_[3].x - corner.x, dy = quad_[3].y - corner.y;
+    // In double, so that a far-off corner does not take the quad's width with it.
+    const double ax = double{quad_[1].x} - corner.x, ay = double{quad_[1].y} - corner.y;
+    const double dx = double{quad_[3].x} - corner.x, dy = double{quad_[3].y} - corner.y;
     const double area = ax * dy - ay * dx;
     // Just off the pixel's centre, so that an edge through it belongs to one quad only.
     const double px = left + 0.5003 - corner.x, py = y + 0.5003 - corner.y;
@@ -234,16 +236,19 @@ class QuadDrawer {
     double from = 0, to = right - left;
     Narrow(line.s, line.ds, from, to);
     Narrow(line.t, line.dt, from, to);
-    int first = static_cast<int>(from), last = static_cast<int>(to);
+    // Nearly level, an edge meets the row far beyond the window: cut to it before counting.
+    const double width = right - left;
+    int first = static_cast<int>(std::clamp(from, 0.0, width));
+    int last = static_cast<int>(std::clamp(to, 0.0, width));
     while (first < last && !line.Inside(first)) ++first;
     while (last > first && !line.Inside(last - 1)) --last;
     if (first >= last) return;
 
     // Offset to texel centres, as a graphics card samples.
-    const double width = texture_.width, height = texture_.height;
-    const double du = (quad_[1].u - corner.u) * width, dv = (quad_[3].v - corner.v) * height;
-    const std::int32_t u = Fixed(corner.u * width - 0.5 + du * (line.s + line.ds * first));
-    const std::int32_t v = Fixed(corner.v * height - 0.5 + dv * (line.t + line.dt * first));
+    const double across = texture_.width, down = texture_.height;
+    const double du = (quad_[1].u - corner.u) * across, dv = (quad_[3].v - corner.v) * down;
+    const std::int32_t u = Fixed(corner.u * across - 0.5 + du * (line.s + line.ds * first));
+    const std::int32_t v = Fixed(corner.v * down - 0.5 + dv * (line.t + line.dt * first));
     std::uint32_t* out =
         target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch + left + first;
     span_(sampler_, tint_, out, last - first, u, v, Fixed(du * line.ds), Fixed(dv * line.dt));
@@ -384,8 +389,10 @@ void FillUpright(const PackedImage& target, const PixelBounds& clip, const Quad&
 bool AtOwnSize(const Texels& texture, const Quad& quad) {
   const Texel box = TexelsOf(texture, quad);
   const PixelBounds reach = Reach(quad);
-  return box.whole && reach.right - reach.left == box.width &&
-         reach.bottom - reach.top == box.height;
+  // Far off, a side of the reach may be cut short at the end of the range.
+  const auto side = [](int from, int to) { return std::int64_t{to} - from; };
+  return box.whole && side(reach.left, reach.right) == box.width &&
+         side(reach.top, reach.bottom) == box.height;
 }
 
 // Such a picture takes the pixels whose centres it covers, as fills and stretched pictures do, so
@@ -425,8 +432,8 @@ std::optional<Pixel> OneTexelColour(const Texels& texture, const Quad& quad) {
 
 void DrawQuadOfOneColour(const Texels& texture, const PackedImage& target, const PixelBounds& clip,
                          const Quad& quad, Channels channels) {
-  const double ax = quad[1].x - quad[0].x, ay = quad[1].y - quad[0].y;
-  const double dx = quad[3].x - quad[0].x, dy = quad[3].y - quad[0].y;
+  const double ax = double{quad[1].x} - quad[0].x, ay = double{quad[1].y} - quad[0].y;
+  const double dx = double{quad[3].x} - quad[0].x, dy = double{quad[3].y} - quad[0].y;
   if (ax * dy - ay * dx == 0 || texture.pixels.empty()) return;
   const auto [minX, maxX] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
   const auto [minY, maxY] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
