@@ -1,7 +1,7 @@
 // The window's drawing in software takes short cuts: a shaded quad becomes one band per row,
 // textures take the window's pixel layout, fills, pictures at their own size and turned ones are
-// drawn straight into the window's pixels, and a stretched, tinted picture is copied from a
-// tinted copy. The pictures must not change.
+// drawn straight into the window's pixels where those are of its own layout, and otherwise SDL
+// draws them, a stretched, tinted picture from a tinted copy. The pictures must not change.
 
 #include <gmock/gmock.h>
 
@@ -12,6 +12,18 @@ namespace rv {
 namespace {
 
 constexpr int kSide = 40;
+
+// Levels a channel may differ from the reference by. Fills of whole pixels written straight into
+// the window's pixels are exact.
+constexpr int kExact = 0;
+/// The reference reads each pixel 0.0003 px off its centre, and so takes in a trace of the next
+/// texel or shade.
+constexpr int kOffCentre = 1;
+/// Stretched and turned pictures are read between texels in shares of 1/256.
+constexpr int kBetweenTexels = 3;
+/// SDL blends and stretches by rounding of its own. Its triangles place a turned picture's edges
+/// and read its texels by rules of their own, so that it is not compared there.
+constexpr int kThroughSdl = 4;
 
 Quad Upright(const Rect& area, Pixel top, Pixel bottom, const Rect& source) {
   const auto corner = [&](double across, double down, Pixel color) {
@@ -37,13 +49,34 @@ Quad Turned(Vec2 centre, double side, double turn, Pixel color, const Rect& sour
   return {at(0, 0), at(1, 0), at(1, 1), at(0, 1)};
 }
 
+/// Where the window's software renderer draws: into pixels of the window's own layout, which are
+/// written straight, or into pixels of another layout or out of reach, where SDL draws them.
+enum class Canvas { Own, OtherLayout, None };
+
+std::string NameOf(const testing::TestParamInfo<Canvas>& canvas) {
+  constexpr std::array kNames{"Own", "OtherLayout", "None"};
+  return kNames.at(static_cast<std::size_t>(canvas.param));
+}
+
 class WindowSurfaceTest : public testing::Test {
  protected:
   WindowSurfaceTest() {
     SDL_Init(0);
-    frame_ = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGB888);
+    Open(Canvas::Own);
+  }
+  ~WindowSurfaceTest() override { Close(); }
+
+  void Open(Canvas canvas) {
+    Close();
+    direct_ = canvas == Canvas::Own;
+    const bool own = canvas != Canvas::OtherLayout;
+    frame_ = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32,
+                                            own ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_BGR888);
     renderer_ = SDL_CreateSoftwareRenderer(frame_);
-    window_ = std::make_unique<WindowSurface>(renderer_, true, [this] { return frame_; });
+    std::function<SDL_Surface*()> pixels = [this] { return frame_; };
+    window_ =
+        std::make_unique<WindowSurface>(renderer_, true, canvas == Canvas::None ? nullptr : pixels);
+    image_ = {};
     // A white corner to fill with, beside a half-transparent picture in three colours.
     Bitmap texture(8, 8, {255, 255, 255, 255});
     for (int y = 0; y < 8; ++y) {
@@ -52,19 +85,24 @@ class WindowSurfaceTest : public testing::Test {
     }
     texture.At(6, 6) = {10, 30, 250, 255};
     for (Surface* surface : Surfaces()) {
-      surface->Clear(kSide, kSide, {20, 20, 20, 255});
       surface->CreateTexture(1, 8, 8);
       surface->Upload(1, 0, 0, texture);
     }
+    ClearAll();
+  }
+
+  void Close() {
+    window_.reset();
+    if (renderer_) SDL_DestroyRenderer(std::exchange(renderer_, nullptr));
+    if (frame_) SDL_FreeSurface(std::exchange(frame_, nullptr));
+  }
+
+  void ClearAll() {
+    for (Surface* surface : Surfaces()) surface->Clear(kSide, kSide, {20, 20, 20, 255});
   }
 
   void Upload(const Bitmap& bitmap) {
     for (Surface* surface : Surfaces()) surface->Upload(1, 4, 0, bitmap);
-  }
-  ~WindowSurfaceTest() override {
-    window_.reset();
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(frame_);
   }
 
   std::vector<Surface*> Surfaces() { return {window_.get(), &image_}; }
@@ -73,32 +111,70 @@ class WindowSurfaceTest : public testing::Test {
     for (Surface* surface : Surfaces()) surface->Draw(1, clip, quads);
   }
 
-  /// The largest difference of a channel between the window and the reference.
-  int LargestDifference() {
+  /// The window's pixels, once what it holds back is drawn.
+  std::vector<Pixel> Shown() {
     window_->Finish();
     SDL_RenderFlush(renderer_);
-    int largest = 0;
+    std::vector<Pixel> shown;
     for (int y = 0; y < kSide; ++y) {
+      const auto* row = static_cast<const Uint8*>(frame_->pixels) + y * frame_->pitch;
       for (int x = 0; x < kSide; ++x) {
-        Uint8 r = 0, g = 0, b = 0;
-        const auto* row = static_cast<const Uint8*>(frame_->pixels) + y * frame_->pitch;
-        SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[x], frame_->format, &r, &g, &b);
-        const Pixel want = image_.Frame().At(x, y);
-        for (const auto& [got, wanted] : {std::pair{r, want[0]}, {g, want[1]}, {b, want[2]}}) {
-          largest = std::max(largest, std::abs(got - wanted));
-        }
+        Pixel& pixel = shown.emplace_back(Pixel{0, 0, 0, 255});
+        SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[x], frame_->format, &pixel[0], &pixel[1],
+                   &pixel[2]);
+      }
+    }
+    return shown;
+  }
+
+  /// The largest difference of a channel between the window and the reference.
+  int LargestDifference() {
+    const std::vector<Pixel> shown = Shown();
+    int largest = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      const Pixel& want = image_.Frame().pixels[i];
+      for (std::size_t channel = 0; channel < 3; ++channel) {
+        largest = std::max(largest, std::abs(shown[i][channel] - want[channel]));
       }
     }
     return largest;
   }
 
-  SDL_Surface* frame_;
-  SDL_Renderer* renderer_;
+  /// What the window may differ from the reference by, for quads that differ by `levels` where its
+  /// pixels are written straight; nothing is compared where SDL turns a picture, or where
+  /// `bySdl` says that it cannot place one.
+  std::optional<int> Allowed(const std::vector<Quad>& quads, int levels, bool bySdl) const {
+    if (direct_) return levels;
+    const auto upright = [](const Quad& quad) { return rv::Upright(quad); };
+    if (!bySdl || !std::ranges::all_of(quads, upright)) return std::nullopt;
+    return std::max(levels, kThroughSdl);
+  }
+
+  void ExpectLikeTheReference(const std::vector<Quad>& quads, int levels, const char* what,
+                              bool bySdl = true) {
+    const int largest = LargestDifference();
+    if (const std::optional<int> allowed = Allowed(quads, levels, bySdl)) {
+      EXPECT_LE(largest, *allowed) << what;
+    }
+  }
+
+  bool direct_ = true;
+  SDL_Surface* frame_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<WindowSurface> window_;
   ImageSurface image_;
 };
 
-TEST_F(WindowSurfaceTest, ShowsWhatTheReferenceShows) {
+/// The same on each canvas.
+class OnEachCanvas : public WindowSurfaceTest, public testing::WithParamInterface<Canvas> {
+ protected:
+  OnEachCanvas() { Open(GetParam()); }
+};
+
+/// Where SDL draws, which alone takes tinted copies.
+class ThroughSdl : public OnEachCanvas {};
+
+TEST_P(OnEachCanvas, ShowsWhatTheReferenceShows) {
   const Rect all{0, 0, kSide, kSide};
   const Rect white{1.0 / 16, 1.0 / 16, 0, 0};
   const Rect picture{0.5, 0, 0.5, 1};
@@ -106,44 +182,57 @@ TEST_F(WindowSurfaceTest, ShowsWhatTheReferenceShows) {
     const char* what;
     Rect clip;
     std::vector<Quad> quads;
+    int levels;
   } cases[]{
       {"an opaque fill",
        all,
-       {Upright({3, 4, 20, 10}, {90, 160, 30, 255}, {90, 160, 30, 255}, white)}},
+       {Upright({3, 4, 20, 10}, {90, 160, 30, 255}, {90, 160, 30, 255}, white)},
+       kExact},
       {"a see-through fill, clipped",
        {5, 5, 20, 20},
-       {Upright({0, 0, 30, 30}, {250, 250, 0, 100}, {250, 250, 0, 100}, white)}},
-      {"a shaded fill", all, {Upright({2, 3, 30, 33}, {255, 0, 0, 255}, {0, 0, 255, 120}, white)}},
+       {Upright({0, 0, 30, 30}, {250, 250, 0, 100}, {250, 250, 0, 100}, white)},
+       kExact},
+      {"a shaded fill",
+       all,
+       {Upright({2, 3, 30, 33}, {255, 0, 0, 255}, {0, 0, 255, 120}, white)},
+       kOffCentre},
       {"a picture",
        all,
-       {Upright({8, 8, 4, 8}, {255, 255, 255, 255}, {255, 255, 255, 255}, picture)}},
+       {Upright({8, 8, 4, 8}, {255, 255, 255, 255}, {255, 255, 255, 255}, picture)},
+       kOffCentre},
       {"a see-through fill over parts of pixels",
        all,
-       {Upright({2.3, 3.6, 20.5, 10.2}, {30, 90, 250, 170}, {30, 90, 250, 170}, white)}},
+       {Upright({2.3, 3.6, 20.5, 10.2}, {30, 90, 250, 170}, {30, 90, 250, 170}, white)},
+       kExact},
       {"one texel spread, tinted and faded",
        all,
        {Upright({10, 20, 15, 6}, {90, 160, 30, 200}, {90, 160, 30, 200},
-                {0.125, 0.125, 0.125, 0.125})}},
+                {0.125, 0.125, 0.125, 0.125})},
+       kOffCentre},
       {"a tinted, faded picture at its own size",
        all,
-       {Upright({5, 9, 7, 8}, {240, 180, 120, 150}, {240, 180, 120, 150}, {0, 0, 7.0 / 8, 1})}},
+       {Upright({5, 9, 7, 8}, {240, 180, 120, 150}, {240, 180, 120, 150}, {0, 0, 7.0 / 8, 1})},
+       kOffCentre},
       {"a tinted, faded picture at its own size, cut on its left and top",
        {27, 11, 10, 10},
-       {Upright({25, 9, 7, 8}, {240, 180, 120, 150}, {240, 180, 120, 150}, {0, 0, 7.0 / 8, 1})}},
+       {Upright({25, 9, 7, 8}, {240, 180, 120, 150}, {240, 180, 120, 150}, {0, 0, 7.0 / 8, 1})},
+       kOffCentre},
       {"a tinted, shaded picture beside a fill",
        all,
        {Upright({0, 0, 12, 12}, {0, 0, 0, 255}, {0, 0, 0, 255}, white),
-        Upright({16, 4, 4, 8}, {255, 255, 255, 255}, {100, 200, 255, 255}, picture)}},
+        Upright({16, 4, 4, 8}, {255, 255, 255, 255}, {100, 200, 255, 255}, picture)},
+       kOffCentre},
   };
-  for (const auto& [what, clip, quads] : cases) {
+  for (const auto& [what, clip, quads, levels] : cases) {
+    ClearAll();
     Draw(clip, quads);
-    EXPECT_LE(LargestDifference(), 4) << what;
+    ExpectLikeTheReference(quads, levels, what);
   }
 }
 
 // A picture in the atlas has a border of its own edge's texels; these pictures lie inside others
 // of their colour for that reason.
-TEST_F(WindowSurfaceTest, TintsFadesAndTurnsPicturesAsTheReferenceDoes) {
+TEST_P(OnEachCanvas, TintsFadesAndTurnsPicturesAsTheReferenceDoes) {
   const Rect all{0, 0, kSide, kSide};
   const Rect picture{0.625, 0, 0.375, 1};
   const Rect opaque{0.625, 0.625, 0.375, 0.375};
@@ -169,12 +258,14 @@ TEST_F(WindowSurfaceTest, TintsFadesAndTurnsPicturesAsTheReferenceDoes) {
        {Turned({30, 28}, 12, -1.1, {120, 250, 200, 160}, picture)}},
   };
   for (const auto& [what, clip, quads] : cases) {
+    ClearAll();
     Draw(clip, quads);
-    EXPECT_LE(LargestDifference(), 4) << what;
+    ExpectLikeTheReference(quads, kBetweenTexels, what);
   }
 }
 
-TEST_F(WindowSurfaceTest, RemakesATintedCopyWhenTheLightOrThePictureChanges) {
+// Only where SDL draws are tinted copies made.
+TEST_P(ThroughSdl, RemakesATintedCopyWhenTheLightOrThePictureChanges) {
   const Rect all{0, 0, kSide, kSide};
   const Rect picture{0.625, 0, 0.375, 1};
   const auto tinted = [&](Pixel light) {
@@ -182,17 +273,17 @@ TEST_F(WindowSurfaceTest, RemakesATintedCopyWhenTheLightOrThePictureChanges) {
   };
   tinted({250, 200, 150, 255});
   tinted({250, 201, 151, 255});
-  EXPECT_LE(LargestDifference(), 4) << "a change too small to see";
+  EXPECT_LE(LargestDifference(), kThroughSdl) << "a change too small to see";
   tinted({120, 200, 250, 255});
-  EXPECT_LE(LargestDifference(), 4) << "another light";
+  EXPECT_LE(LargestDifference(), kThroughSdl) << "another light";
   Upload(Bitmap(4, 8, {30, 220, 90, 255}));  // over the whole picture and its border
   tinted({120, 200, 250, 255});
-  EXPECT_LE(LargestDifference(), 4) << "new pixels in the texture";
+  EXPECT_LE(LargestDifference(), kThroughSdl) << "new pixels in the texture";
 }
 
-// What an opaque panel drawn later covers is left out; nothing else may change.
-TEST_F(WindowSurfaceTest, LeavesOutOnlyWhatAnOpaquePanelDrawnLaterCovers) {
-  const Rect all{0, 0, kSide, kSide};
+// What an opaque panel drawn later covers is left out; nothing else may change from what the
+// window shows when it draws each call by itself.
+TEST_P(OnEachCanvas, LeavesOutOnlyWhatAnOpaquePanelDrawnLaterCovers) {
   const Rect white{1.0 / 16, 1.0 / 16, 0, 0};
   const Rect picture{0.625, 0, 0.375, 1};
   const Rect opaque{0.625, 0.625, 0.375, 0.375};
@@ -228,27 +319,80 @@ TEST_F(WindowSurfaceTest, LeavesOutOnlyWhatAnOpaquePanelDrawnLaterCovers) {
        Upright({0, 0, 10, 40}, slate, slate, white)},
   };
   for (const auto& [what, under, over] : cases) {
-    Draw(all, {Upright({0, 0, 40, 40}, {20, 20, 20, 255}, {20, 20, 20, 255}, white)});
-    Draw(all, under);
-    Draw({0, 0, 38, 40}, {over});
-    EXPECT_LE(LargestDifference(), 4) << what;
+    std::vector<Pixel> apart;
+    for (const bool together : {false, true}) {
+      ClearAll();
+      Draw({0, 0, kSide, kSide},
+           {Upright({0, 0, 40, 40}, {20, 20, 20, 255}, {20, 20, 20, 255}, white)});
+      Draw({0, 0, kSide, kSide}, under);
+      if (!together) window_->Finish();
+      Draw({0, 0, 38, 40}, {over});
+      if (!together) apart = Shown();
+    }
+    EXPECT_EQ(Shown(), apart) << what;
   }
 }
 
 // A bar's corner, say, is drawn in its track's light and in its filling's every frame; more lights
 // than are kept at once take each other's copies.
-TEST_F(WindowSurfaceTest, DrawsAPartInEachOfTheLightsItTakesInTurn) {
+TEST_P(ThroughSdl, DrawsAPartInEachOfTheLightsItTakesInTurn) {
   const Rect picture{0.625, 0.625, 0.375, 0.375};  // opaque, so that some lights fade it
   const Pixel lights[]{{250, 200, 150, 255}, {40, 90, 200, 255}, {200, 30, 30, 160},
                        {90, 250, 90, 255},   {20, 20, 20, 255},  {250, 250, 90, 200}};
   for (int round = 0; round < 3; ++round) {
     for (const Pixel& light : lights) {
       Draw({0, 0, kSide, kSide}, {Upright({4, 4, 8, 16}, light, light, picture)});
-      EXPECT_LE(LargestDifference(), 4) << "round " << round << ", light " << int(light[0]);
+      EXPECT_LE(LargestDifference(), kThroughSdl)
+          << "round " << round << ", light " << int(light[0]);
     }
-    for (Surface* surface : Surfaces()) surface->Clear(kSide, kSide, {20, 20, 20, 255});
+    ClearAll();
   }
 }
+
+// Far off the window, a corner's pixel lies beyond the range of an int; nearly level, a turned
+// picture's edge meets its rows there. SDL takes a picture's corners as ints, and so cannot place
+// one that reaches that far.
+TEST_P(OnEachCanvas, DrawsWhatReachesFarOffAsTheReferenceDoes) {
+  const Rect all{0, 0, kSide, kSide};
+  const Rect white{1.0 / 16, 1.0 / 16, 0, 0};
+  const Rect picture{0.625, 0, 0.375, 1};
+  const Pixel plain{255, 255, 255, 255};
+  const Pixel moss{90, 160, 30, 255};
+  Quad level = Upright({0, 0, 500, 20.3}, plain, plain, picture);
+  level[1].y = 1e-10f;
+  const struct {
+    const char* what;
+    Rect clip;
+    Quad quad;
+    int levels;
+    bool bySdl;
+  } cases[]{
+      {"a fill from far to the left", all, Upright({-3e9, 4, 3e9 + 30, 10}, moss, moss, white),
+       kExact, true},
+      {"a shaded panel from far above", all,
+       Upright({2, -3e7, 30, 3e7 + 30}, moss, {20, 40, 200, 255}, white), kOffCentre, true},
+      {"a fill within a clip from far to the left",
+       {-3e9, 0, 3e9 + 20, 30},
+       Upright({0, 0, 30, 30}, moss, moss, white),
+       kExact,
+       true},
+      {"a picture stretched from far to the left", all,
+       Upright({-3e9, 6, 3e9 + 20, 8}, plain, plain, picture), kBetweenTexels, false},
+      {"a panel that reads far beyond its texture's edge", all,
+       Upright({0, 0, 36, 36}, plain, plain, {0.625, 0.625, 1e9, 0.375}), kBetweenTexels, false},
+      {"a picture turned by a hair", all, level, kBetweenTexels, true},
+  };
+  for (const auto& [what, clip, quad, levels, bySdl] : cases) {
+    ClearAll();
+    Draw(clip, {quad});
+    ExpectLikeTheReference({quad}, levels, what, bySdl);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSurface, OnEachCanvas,
+                         testing::Values(Canvas::Own, Canvas::OtherLayout, Canvas::None), NameOf);
+INSTANTIATE_TEST_SUITE_P(WindowSurface, ThroughSdl,
+                         testing::Values(Canvas::OtherLayout, Canvas::None), NameOf);
 
 }  // namespace
 }  // namespace rv

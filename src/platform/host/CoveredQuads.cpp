@@ -21,18 +21,22 @@ Box BoxOf(const Quad& quad) {
   return {left, top, right, bottom};
 }
 
-SDL_Rect Within(const SDL_Rect& area, const SDL_Rect& clip) {
-  SDL_Rect both{};
-  return SDL_IntersectRect(&area, &clip, &both) ? both : SDL_Rect{};
+/// The pixels from `left` and `top` up to `right` and `bottom` within `clip`, cut to it before they
+/// are made whole, so that a far-off edge cannot overflow.
+SDL_Rect Within(double left, double top, double right, double bottom, const SDL_Rect& clip) {
+  left = std::max<double>(left, clip.x);
+  top = std::max<double>(top, clip.y);
+  right = std::min(right, static_cast<double>(clip.x) + clip.w);
+  bottom = std::min(bottom, static_cast<double>(clip.y) + clip.h);
+  if (!(right > left && bottom > top)) return {};
+  return {Saturate(left), Saturate(top), Saturate(right - left), Saturate(bottom - top)};
 }
 
 /// Every pixel the quad may touch, with a pixel to spare.
 SDL_Rect Reach(const Quad& quad, const SDL_Rect& clip) {
   const Box box = BoxOf(quad);
-  const int left = Saturate(std::floor(box.left)) - 1, top = Saturate(std::floor(box.top)) - 1;
-  return Within({left, top, Saturate(std::ceil(box.right)) + 1 - left,
-                 Saturate(std::ceil(box.bottom)) + 1 - top},
-                clip);
+  return Within(std::floor(box.left) - 1, std::floor(box.top) - 1, std::ceil(box.right) + 1,
+                std::ceil(box.bottom) + 1, clip);
 }
 
 /// The pixels an opaque upright quad surely covers: those wholly inside it, and among them only
@@ -40,15 +44,12 @@ SDL_Rect Reach(const Quad& quad, const SDL_Rect& clip) {
 SDL_Rect Cover(const Quad& quad, const SDL_Rect& clip) {
   const Box box = BoxOf(quad);
   const auto side = [](float from, float to) {
-    const int first = Saturate(std::ceil(from));
-    const int last = std::min(Saturate(std::floor(to)),
-                              Saturate(std::trunc(from)) + Saturate(std::trunc(to - from)));
-    return std::pair{first, last};
+    const double last = std::trunc(from) + double{std::trunc(to - from)};
+    return std::pair{double{std::ceil(from)}, std::min(double{std::floor(to)}, last)};
   };
   const auto [left, right] = side(box.left, box.right);
   const auto [top, bottom] = side(box.top, box.bottom);
-  if (right <= left || bottom <= top) return {};
-  return Within({left, top, right - left, bottom - top}, clip);
+  return Within(left, top, right, bottom, clip);
 }
 
 bool Clear(const Quad& quad) {

@@ -98,9 +98,9 @@ struct Sampler {
   int width;
   std::int32_t maxU, maxV;
 
-  std::uint32_t At(std::int32_t u, std::int32_t v) const {
-    u = std::clamp(u, 0, maxU);
-    v = std::clamp(v, 0, maxV);
+  std::uint32_t At(std::int64_t atU, std::int64_t atV) const {
+    const auto u = static_cast<std::int32_t>(std::clamp<std::int64_t>(atU, 0, maxU));
+    const auto v = static_cast<std::int32_t>(std::clamp<std::int64_t>(atV, 0, maxV));
     const std::uint32_t* row = texels + static_cast<std::ptrdiff_t>(v >> 16) * width + (u >> 16);
     const auto shareU = static_cast<std::uint32_t>(u >> 8) & 0xFF;
     const auto shareV = static_cast<std::uint32_t>(v >> 8) & 0xFF;
@@ -115,9 +115,9 @@ struct Sampler {
 
 #if defined(__SSE2__)
   /// What `At` gives, as the lanes of one pixel.
-  __m128i LanesAt(std::int32_t u, std::int32_t v) const {
-    u = std::clamp(u, 0, maxU);
-    v = std::clamp(v, 0, maxV);
+  __m128i LanesAt(std::int64_t atU, std::int64_t atV) const {
+    const auto u = static_cast<std::int32_t>(std::clamp<std::int64_t>(atU, 0, maxU));
+    const auto v = static_cast<std::int32_t>(std::clamp<std::int64_t>(atV, 0, maxV));
     const std::uint32_t* row = texels + static_cast<std::ptrdiff_t>(v >> 16) * width + (u >> 16);
     const auto shareU = static_cast<short>((u >> 8) & 0xFF);
     const auto shareV = static_cast<short>((v >> 8) & 0xFF);
@@ -151,26 +151,37 @@ struct Sampler {
 };
 
 /// One row of pixels: all locals, so that writing a pixel cannot seem to change what is read.
-template <bool kWhite>
-void Span(const Sampler sampler, const Tint tint, std::uint32_t* out, int count, std::int32_t u,
-          std::int32_t v, const std::int32_t stepU, const std::int32_t stepV) {
+/// Positions are kept wide, as a step may be as long as their whole range.
+template <bool kWhite, bool kFour>
+void Span(const Sampler sampler, const Tint tint, std::uint32_t* out, int count, std::int64_t u,
+          std::int64_t v, const std::int64_t stepU, const std::int64_t stepV) {
 #if defined(__SSE2__)
-  const __m128i light = Lanes(tint.blue, tint.green, tint.red, tint.alpha);
-  const __m128i zero = _mm_setzero_si128();
-  for (int x = 0; x < count; ++x, u += stepU, v += stepV) {
-    const __m128i texel = sampler.LanesAt(u, v);
-    if (_mm_extract_epi16(texel, 3) == 0) continue;
-    const __m128i pixel = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(out[x])), zero);
-    const __m128i laid = Over(texel, pixel, light);
-    out[x] =
-        static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(laid, laid))) | 0xFF000000;
+  if constexpr (kFour) {
+    const __m128i light = Lanes(tint.blue, tint.green, tint.red, tint.alpha);
+    const __m128i zero = _mm_setzero_si128();
+    for (int x = 0; x < count; ++x, u += stepU, v += stepV) {
+      const __m128i texel = sampler.LanesAt(u, v);
+      if (_mm_extract_epi16(texel, 3) == 0) continue;
+      const __m128i pixel = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(out[x])), zero);
+      const __m128i laid = Over(texel, pixel, light);
+      out[x] =
+          static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(laid, laid))) | 0xFF000000;
+    }
+    return;
   }
-#else
+#endif
   for (int x = 0; x < count; ++x, u += stepU, v += stepV) {
     const std::uint32_t texel = sampler.At(u, v);
     if ((texel >> 24) != 0) out[x] = Put<kWhite>(out[x], texel, tint);
   }
-#endif
+}
+
+using SpanDrawer = void (*)(Sampler, Tint, std::uint32_t*, int, std::int64_t, std::int64_t,
+                            std::int64_t, std::int64_t);
+
+SpanDrawer SpanFor(bool white, Channels channels) {
+  if (channels == Channels::FourAtATime) return white ? &Span<true, true> : &Span<false, true>;
+  return white ? &Span<true, false> : &Span<false, false>;
 }
 
 /// Where a row of pixels lies on the quad, and how that changes from one pixel to the next.
@@ -203,19 +214,20 @@ std::int32_t Fixed(double value) {
 
 class QuadDrawer {
  public:
-  QuadDrawer(const Texels& texture, const PackedImage& target, const Quad& quad)
+  QuadDrawer(const Texels& texture, const PackedImage& target, const Quad& quad, Channels channels)
       : texture_(texture),
         target_(target),
         quad_(quad),
         sampler_{texture.pixels.data(), texture.width, (texture.width - 1) << 16,
                  (texture.height - 1) << 16},
         tint_{quad[0].color[0], quad[0].color[1], quad[0].color[2], quad[0].color[3]},
-        white_(tint_.red == 255 && tint_.green == 255 && tint_.blue == 255) {}
+        span_(SpanFor(tint_.red == 255 && tint_.green == 255 && tint_.blue == 255, channels)) {}
 
   void Row(int y, int left, int right) const {
     const Vertex& corner = quad_[0];
-    const double ax = quad_[1].x - corner.x, ay = quad_[1].y - corner.y;
-    const double dx = quad_[3].x - corner.x, dy = quad_[3].y - corner.y;
+    // In double, so that a far-off corner does not take the quad's width with it.
+    const double ax = double{quad_[1].x} - corner.x, ay = double{quad_[1].y} - corner.y;
+    const double dx = double{quad_[3].x} - corner.x, dy = double{quad_[3].y} - corner.y;
     const double area = ax * dy - ay * dx;
     // Just off the pixel's centre, so that an edge through it belongs to one quad only.
     const double px = left + 0.5003 - corner.x, py = y + 0.5003 - corner.y;
@@ -224,20 +236,22 @@ class QuadDrawer {
     double from = 0, to = right - left;
     Narrow(line.s, line.ds, from, to);
     Narrow(line.t, line.dt, from, to);
-    int first = static_cast<int>(from), last = static_cast<int>(to);
+    // Nearly level, an edge meets the row far beyond the window: cut to it before counting.
+    const double width = right - left;
+    int first = static_cast<int>(std::clamp(from, 0.0, width));
+    int last = static_cast<int>(std::clamp(to, 0.0, width));
     while (first < last && !line.Inside(first)) ++first;
     while (last > first && !line.Inside(last - 1)) --last;
     if (first >= last) return;
 
     // Offset to texel centres, as a graphics card samples.
-    const double width = texture_.width, height = texture_.height;
-    const double du = (quad_[1].u - corner.u) * width, dv = (quad_[3].v - corner.v) * height;
-    const std::int32_t u = Fixed(corner.u * width - 0.5 + du * (line.s + line.ds * first));
-    const std::int32_t v = Fixed(corner.v * height - 0.5 + dv * (line.t + line.dt * first));
+    const double across = texture_.width, down = texture_.height;
+    const double du = (quad_[1].u - corner.u) * across, dv = (quad_[3].v - corner.v) * down;
+    const std::int32_t u = Fixed(corner.u * across - 0.5 + du * (line.s + line.ds * first));
+    const std::int32_t v = Fixed(corner.v * down - 0.5 + dv * (line.t + line.dt * first));
     std::uint32_t* out =
         target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch + left + first;
-    const auto span = white_ ? &Span<true> : &Span<false>;
-    span(sampler_, tint_, out, last - first, u, v, Fixed(du * line.ds), Fixed(dv * line.dt));
+    span_(sampler_, tint_, out, last - first, u, v, Fixed(du * line.ds), Fixed(dv * line.dt));
   }
 
  private:
@@ -246,7 +260,7 @@ class QuadDrawer {
   const Quad& quad_;
   const Sampler sampler_;
   const Tint tint_;
-  const bool white_;
+  const SpanDrawer span_;
 };
 
 /// The first pixel whose centre lies past an edge.
@@ -259,15 +273,15 @@ PixelBounds Reach(const Quad& quad) {
   return {FirstPixel(minX), FirstPixel(minY), FirstPixel(maxX), FirstPixel(maxY)};
 }
 
-/// The pixels of an upright quad, those whose centres lie inside it, within `clip`.
+/// The pixels of an upright quad, those whose centres lie inside it, within `clip` and `target`.
 PixelBounds Covered(const PackedImage& target, const PixelBounds& clip, const Quad& quad) {
-  const PixelBounds reach = Reach(quad);
-  return {std::max({clip.left, 0, reach.left}), std::max({clip.top, 0, reach.top}),
-          std::min({clip.right, target.width, reach.right}),
-          std::min({clip.bottom, target.height, reach.bottom})};
+  return CoveredPixels(
+      quad, {std::max(clip.left, 0), std::max(clip.top, 0), std::min(clip.right, target.width),
+             std::min(clip.bottom, target.height)});
 }
 
 /// One colour laid over a row of opaque pixels.
+template <bool kFour>
 void FillRow(std::uint32_t* out, int count, std::uint32_t color, std::uint32_t alpha) {
   if (alpha == 255) {
     std::fill_n(out, count, 0xFF000000 | color);
@@ -281,7 +295,7 @@ void FillRow(std::uint32_t* out, int count, std::uint32_t color, std::uint32_t a
   const __m128i zero = _mm_setzero_si128();
   const __m128i kept = _mm_set1_epi16(static_cast<short>(keep));
   const __m128i paint = Lanes((color & 0xFF) * alpha, green, (color >> 16) * alpha, 0);
-  for (; x + 4 <= count; x += 4) {
+  for (; kFour && x + 4 <= count; x += 4) {
     const __m128i pixels = Load(out + x);
     const auto over = [&](__m128i lanes) {
       return Over255(_mm_add_epi16(_mm_mullo_epi16(lanes, kept), paint));
@@ -297,6 +311,7 @@ void FillRow(std::uint32_t* out, int count, std::uint32_t color, std::uint32_t a
 }
 
 /// Texels multiplied by `tint` and laid over a row of opaque pixels.
+template <bool kFour>
 void CopyRow(const std::uint32_t* texels, std::uint32_t* out, int count, const Tint tint) {
   int x = 0;
 #if defined(__SSE2__)
@@ -305,7 +320,7 @@ void CopyRow(const std::uint32_t* texels, std::uint32_t* out, int count, const T
   // Opaque texels under an opaque tint are only tinted.
   const bool opaque = tint.alpha == 255;
   const __m128i full = _mm_set1_epi32(255);
-  for (; x + 4 <= count; x += 4) {
+  for (; kFour && x + 4 <= count; x += 4) {
     const __m128i texel = Load(texels + x);
     // Much of a picture is the clear space about it.
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(texel, 24), zero)) == 0xFFFF) continue;
@@ -351,35 +366,46 @@ Texel TexelsOf(const Texels& texture, const Quad& quad) {
 
 }  // namespace
 
-void FillUpright(const PackedImage& target, const PixelBounds& clip, const Quad& quad) {
+PixelBounds CoveredPixels(const Quad& quad, const PixelBounds& clip) {
+  const PixelBounds reach = Reach(quad);
+  return {std::max(clip.left, reach.left), std::max(clip.top, reach.top),
+          std::min(clip.right, reach.right), std::min(clip.bottom, reach.bottom)};
+}
+
+void FillUpright(const PackedImage& target, const PixelBounds& clip, const Quad& quad,
+                 Channels channels) {
   const Pixel& color = quad[0].color;
   if (color[3] == 0) return;
   const PixelBounds area = Covered(target, clip, quad);
   const std::uint32_t packed =
       std::uint32_t{color[0]} << 16 | std::uint32_t{color[1]} << 8 | color[2];
+  const auto fill = channels == Channels::FourAtATime ? &FillRow<true> : &FillRow<false>;
   for (int y = area.top; y < area.bottom && area.left < area.right; ++y) {
-    FillRow(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + area.left,
-            area.right - area.left, packed, color[3]);
+    fill(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + area.left,
+         area.right - area.left, packed, color[3]);
   }
 }
 
 bool AtOwnSize(const Texels& texture, const Quad& quad) {
   const Texel box = TexelsOf(texture, quad);
   const PixelBounds reach = Reach(quad);
-  return box.whole && reach.right - reach.left == box.width &&
-         reach.bottom - reach.top == box.height;
+  // Far off, a side of the reach may be cut short at the end of the range.
+  const auto side = [](int from, int to) { return std::int64_t{to} - from; };
+  return box.whole && side(reach.left, reach.right) == box.width &&
+         side(reach.top, reach.bottom) == box.height;
 }
 
 // Such a picture takes the pixels whose centres it covers, as fills and stretched pictures do, so
 // that the pieces of a panel meet without a seam, each pixel with one texel.
 void CopyAtOwnSize(const Texels& texture, const PackedImage& target, const PixelBounds& clip,
-                   const Quad& quad) {
+                   const Quad& quad, Channels channels) {
   const Texel box = TexelsOf(texture, quad);
   const PixelBounds reach = Reach(quad);
   const PixelBounds area = Covered(target, clip, quad);
   if (area.left >= area.right) return;
   const Pixel& color = quad[0].color;
   const Tint tint{color[0], color[1], color[2], color[3]};
+  const auto copy = channels == Channels::FourAtATime ? &CopyRow<true> : &CopyRow<false>;
   for (int row = area.top; row < area.bottom; ++row) {
     const std::uint32_t* from =
         texture.pixels.data() +
@@ -387,7 +413,7 @@ void CopyAtOwnSize(const Texels& texture, const PackedImage& target, const Pixel
         reach.left + box.left;
     std::uint32_t* out =
         target.pixels + static_cast<std::ptrdiff_t>(row) * target.pitch + area.left;
-    CopyRow(from, out, area.right - area.left, tint);
+    copy(from, out, area.right - area.left, tint);
   }
 }
 
@@ -405,9 +431,9 @@ std::optional<Pixel> OneTexelColour(const Texels& texture, const Quad& quad) {
 }
 
 void DrawQuadOfOneColour(const Texels& texture, const PackedImage& target, const PixelBounds& clip,
-                         const Quad& quad) {
-  const double ax = quad[1].x - quad[0].x, ay = quad[1].y - quad[0].y;
-  const double dx = quad[3].x - quad[0].x, dy = quad[3].y - quad[0].y;
+                         const Quad& quad, Channels channels) {
+  const double ax = double{quad[1].x} - quad[0].x, ay = double{quad[1].y} - quad[0].y;
+  const double dx = double{quad[3].x} - quad[0].x, dy = double{quad[3].y} - quad[0].y;
   if (ax * dy - ay * dx == 0 || texture.pixels.empty()) return;
   const auto [minX, maxX] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
   const auto [minY, maxY] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
@@ -416,7 +442,7 @@ void DrawQuadOfOneColour(const Texels& texture, const PackedImage& target, const
   const int top = std::max({clip.top, 0, Saturate(std::floor(minY))});
   const int bottom = std::min({clip.bottom, target.height, Saturate(std::ceil(maxY))});
   if (left >= right) return;
-  QuadDrawer drawer(texture, target, quad);
+  QuadDrawer drawer(texture, target, quad, channels);
   for (int y = top; y < bottom; ++y) drawer.Row(y, left, right);
 }
 

@@ -69,8 +69,9 @@ class WindowSurface : public Surface {
     tinted_.Forget(texture, {0, 0, SDL_MAX_SINT32, SDL_MAX_SINT32});
   }
 
-  void Clear(int, int, Pixel ground) override {
+  void Clear(int width, int height, Pixel ground) override {
     Finish();
+    view_ = {0, 0, 1.0 * width, 1.0 * height};
     tinted_.Age();
     const auto fill = [&](const PackedImage& target) {
       const float right = static_cast<float>(target.width),
@@ -88,7 +89,10 @@ class WindowSurface : public Surface {
   }
 
   void Draw(int texture, const Rect& clip, std::span<const Quad> quads) override {
-    const SDL_Rect area{Saturate(clip.x), Saturate(clip.y), Saturate(clip.w), Saturate(clip.h)};
+    // Within the window, the clip's sides cannot overflow.
+    const Rect inside = clip.Intersection(view_);
+    const SDL_Rect area{Saturate(inside.x), Saturate(inside.y), Saturate(inside.w),
+                        Saturate(inside.h)};
     if (SDL_RectEmpty(&area)) return;
     if (!software_) {
       SDL_RenderSetClipRect(renderer_, &area);
@@ -167,8 +171,11 @@ class WindowSurface : public Surface {
     const auto [minV, maxV] = std::minmax({quad[0].v, quad[1].v, quad[2].v, quad[3].v});
     // Read between texels, a quad takes in those about its edge too.
     const auto span = [](float from, float to, int size) {
-      return std::pair{std::clamp(Saturate(std::floor(from * size - 0.5f)), 0, size),
-                       std::clamp(Saturate(std::floor(to * size - 0.5f)) + 2, 0, size)};
+      const auto within = [size](double texel) {
+        return Saturate(std::clamp(texel, 0.0, 1.0 * size));
+      };
+      return std::pair{within(std::floor(from * size - 0.5f)),
+                       within(std::floor(to * size - 0.5f) + 2.0)};
     };
     const auto [left, right] = span(minU, maxU, texels.width);
     const auto [top, bottom] = span(minV, maxV, texels.height);
@@ -184,7 +191,7 @@ class WindowSurface : public Surface {
 
   void DrawInSoftware(int texture, const Texels& texels, const SDL_Rect& clip,
                       std::span<const Quad> quads) {
-    quads = InBands(quads);
+    quads = InBands(quads, clip);
     const bool direct = Canvas() != nullptr;
     const bool pictured = direct && !texels.pixels.empty();
     const auto kind = [&](const Quad& quad) {
@@ -212,9 +219,9 @@ class WindowSurface : public Surface {
           if (first == Kind::Read) DrawQuadOfOneColour(texels, target, bounds, quad);
         }
       });
-      if (drawn) continue;
-      if (first == Kind::Fill) std::ranges::for_each(run, [&](const Quad& q) { Fill(q); });
-      if (first != Kind::Fill) Geometry(textures_[texture], run);
+      // Only fills come this far with no canvas: the other kinds are chosen where there is one,
+      // and a window's pixels always lock.
+      if (!drawn) std::ranges::for_each(run, [&](const Quad& q) { Fill(q, bounds); });
     }
   }
 
@@ -273,20 +280,23 @@ class WindowSurface : public Surface {
                        count * 4, indices_.data(), count * 6);
   }
 
-  void Fill(const Quad& quad) {
+  /// The pixels whose centres the fill covers, as where the window's pixels are written straight:
+  /// the renderer would cut its edges down to whole pixels.
+  void Fill(const Quad& quad, const PixelBounds& clip) {
     const Pixel& color = quad[0].color;
+    const PixelBounds area = CoveredPixels(quad, clip);
+    if (area.left >= area.right || area.top >= area.bottom) return;
     SDL_SetRenderDrawBlendMode(renderer_,
                                color[3] == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color[0], color[1], color[2], color[3]);
-    const auto [left, right] = std::minmax(quad[0].x, quad[1].x);
-    const auto [top, bottom] = std::minmax(quad[0].y, quad[3].y);
-    const SDL_FRect area{left, top, right - left, bottom - top};
-    SDL_RenderFillRectF(renderer_, &area);
+    const SDL_Rect rect{area.left, area.top, area.right - area.left, area.bottom - area.top};
+    SDL_RenderFillRect(renderer_, &rect);
   }
 
   /// An upright quad that shades from top to bottom becomes one quad of one colour per row of
-  /// pixels, each with the colour at the row's centre, as a triangle would be shaded there.
-  std::span<const Quad> InBands(std::span<const Quad> quads) {
+  /// pixels within `clip`, each with the colour at the row's centre, as a triangle would be shaded
+  /// there.
+  std::span<const Quad> InBands(std::span<const Quad> quads, const SDL_Rect& clip) {
     bands_.clear();
     for (const Quad& quad : quads) {
       if (!Upright(quad) || quad[0].color == quad[3].color || quad[3].y <= quad[0].y) {
@@ -295,7 +305,10 @@ class WindowSurface : public Surface {
       }
       const float top = quad[0].y;
       const float height = quad[3].y - top;
-      for (float row = std::round(top); row < std::round(quad[3].y); ++row) {
+      const int first = std::max(clip.y, Saturate(std::round(top)));
+      const int end = std::min(clip.y + clip.h, Saturate(std::round(quad[3].y)));
+      for (int whole = first; whole < end; ++whole) {
+        const auto row = static_cast<float>(whole);
         const float upper = std::max(0.0f, (row - top) / height);
         const float lower = std::min(1.0f, (row + 1 - top) / height);
         const Pixel shade = Mix(quad[0].color, quad[3].color, (row + 0.5f - top) / height);
@@ -332,6 +345,8 @@ class WindowSurface : public Surface {
   std::vector<QueuedCall> calls_;
   std::vector<Quad> queued_;
   std::map<std::array<int, 5>, bool> opaque_;
+  /// The window's pixels, as the frame began.
+  Rect view_;
 };
 
 }  // namespace rv
