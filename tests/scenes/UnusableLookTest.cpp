@@ -2,6 +2,8 @@
 
 #include "platform/drawing/ImageSurface.h"
 #include "platform/drawing/Painter.h"
+#include "platform/scene/Object.h"
+#include "platform/widgets/Layout.h"
 #include "support/Saves.h"
 #include "support/TestGame.h"
 
@@ -70,6 +72,31 @@ TEST(UnusableLook, ACarAtTheOfficesLevelLimitRefusesItsNextLevel) {
   const Json buy = Control(game, "Zeradu Rodo/BuyButton");
   EXPECT_EQ(buy["refusing"], true);
   EXPECT_EQ(buy["interactable"], true);
+}
+
+/// As the renderer hands it down.
+bool DrawnFaded(const Object& object) {
+  Inherited state;
+  for (const Object* at = &object; at; at = at->Parent()) state = Inherit(*at, state);
+  return state.dimmed;
+}
+
+TEST(UnusableLook, ANewCarFadesItsOfferWhileItCannotBeBought) {
+  // $1.00K against $15K; a trillion against $1,000 Billion, once the strip shows that far.
+  const std::tuple<const char*, const char*, const char*, bool> cases[] = {
+      {"fresh", "Rorovavoviv Avuvi", "", true},
+      {"middle", "Amber Flyer", "press 60 470\nmove 300 470\nmove 480 470\nrelease", false},
+  };
+  for (const auto& [save, car, drag, faded] : cases) {
+    SCOPED_TRACE(save);
+    TestGame game;
+    game.LaunchFrom(save);
+    game.Do(std::string("wait 1\ntap StationSelectorBtn\nwait 0.5\ntap DepartButton\nwait 3\n") +
+            drag + "\nwait 1.5");
+    const Object& offer = *Object::FindActive(car)->Find("BuyCarBtn/NewCarOffer");
+    EXPECT_EQ(DrawnFaded(offer), faded);
+    EXPECT_EQ(Control(game, std::string(car) + "/BuyCarBtn")["interactable"], !faded);
+  }
 }
 
 /// The colour of the ground of a faded button, at the top of its middle, and the lightest channel
