@@ -13,14 +13,15 @@
 namespace rv {
 namespace {
 
-// A count is bright until it is paid out, and dark from then on; a multiplier the other way round.
+// A count is bright until it is paid out, and dark from then on; a multiplier is quiet until it is
+// applied, and bright from then on, both readable on the dark tile it stands on.
 constexpr Color kDistance = Color::Rgba(0xFBD97CFF);
 constexpr Color kDistanceSpent = Color::Rgba(0x52371EFF);
 constexpr Color kLevels = Color::Rgba(0xFFAE4DC8);
 constexpr Color kLevelsSpent = Color::Rgba(0x2F1612C8);
 constexpr Color kGoods = Color::Rgba(0xF98D3BC8);
 constexpr Color kGoodsSpent = Color::Rgba(0x200D04C8);
-constexpr Color kMultiplierWaiting = Color::Rgba(0x41352D93);
+constexpr Color kMultiplierWaiting = Color::Rgb(0xB4ADA4);
 constexpr Color kMultiplierApplied = Color::Rgba(0xFFAE00FF);
 
 constexpr double kSwollen = 1.2;

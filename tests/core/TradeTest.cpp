@@ -43,6 +43,9 @@ TEST_F(TradeTest, ASalePaysThePreviewedSumAndClearsTheChoice) {
   gamemanager::StationSellerMultiplier = 1.5;
   FleetManager::fleetRewardCardBonusNameList["Trade Profit Bonus"] = 1.2;
   Open();
+  // Nor does the preview price a good that is not yet picked.
+  EXPECT_TRUE(game.finger().Sees("ChosenGood"));
+  EXPECT_FALSE(game.finger().Sees("SaleValue"));
   Offer("steel", 0);
   EXPECT_FALSE(game.finger().CanTap("SellButton"));
   // A tile with no share chosen shows no price rather than a price of nothing.
@@ -59,7 +62,8 @@ TEST_F(TradeTest, ASalePaysThePreviewedSumAndClearsTheChoice) {
   EXPECT_DOUBLE_EQ(gamemanager::currentBalance, 900'000);
   EXPECT_EQ(Stock("steel"), 20);
   EXPECT_EQ(game.Read("Seller_steel/TileStock"), "20");
-  EXPECT_EQ(game.Read("SaleValue"), "$0.00");
+  EXPECT_EQ(game.Read("ChosenGood"), "Pick a good");
+  EXPECT_FALSE(game.finger().Sees("SaleValue"));
   EXPECT_FALSE(game.finger().CanTap("SellButton"));
 }
 

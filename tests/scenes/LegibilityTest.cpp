@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/base/Strings.h"
+#include "platform/widgets/Image.h"
 #include "support/Saves.h"
 #include "support/TestGame.h"
 
@@ -9,6 +11,7 @@ namespace rv {
 namespace {
 
 constexpr double kLeastTextUnits = 32;
+constexpr double kLeastContrast = 4.5;
 constexpr double kLeastControlPixels = 44;
 
 using Taps = std::vector<std::string>;
@@ -40,6 +43,39 @@ void ExpectLegible(TestGame& game) {
     // The object's own rectangle, since a list may show only a part of it.
     const Rect& units = seen.widget->Owner().rect;
     EXPECT_GE(std::min(units.w, units.h) * 540 / 1440, kLeastControlPixels) << seen.path;
+  }
+}
+
+double Luminance(Color color) {
+  const auto linear = [](float part) {
+    return part <= 0.04045 ? part / 12.92 : std::pow((part + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+}
+
+/// The plate nearest behind a label, at or above its object; nothing if none is opaque.
+std::optional<Color> GroundOf(const Object& object) {
+  for (const Object* at = &object; at; at = at->Parent()) {
+    const Ref<Plate> plate = at->Get<Plate>();
+    if (!plate || !plate->Enabled() || plate->top.a == 0) continue;
+    if (plate->top.a < 1 || plate->bottom.a < 1) return std::nullopt;
+    return Lerp(plate->top, plate->bottom, 0.5);
+  }
+  return std::nullopt;
+}
+
+/// The texts of a panel whose paths end so stand out from their plates as far as a body text must.
+void ExpectContrast(TestGame& game, const std::string& panel, const std::string& ending) {
+  for (const Seen<Label>& seen : game.finger().Labels()) {
+    const Label& label = *seen.widget;
+    const auto ground = GroundOf(label.Owner());
+    const bool chosen = rv::Contains(seen.path, panel + "/") && seen.path.ends_with(ending);
+    if (!chosen || label.PlainText().empty() || !ground) continue;
+    const Color text = Lerp(*ground, label.color.WithAlpha(1), label.color.a);
+    const double lighter = std::max(Luminance(text), Luminance(*ground));
+    const double darker = std::min(Luminance(text), Luminance(*ground));
+    EXPECT_GE((lighter + 0.05) / (darker + 0.05), kLeastContrast)
+        << seen.path << " '" << label.PlainText() << "'";
   }
 }
 
@@ -93,10 +129,27 @@ TEST(Legibility, OfTheWelcomeTheTallyAndTheMarketAfterALateTrip) {
     SCOPED_TRACE(target);
     game.Wait(5.5);
     ExpectLegible(game);
+    // The game colours the multipliers itself, quiet until they are applied.
+    ExpectContrast(game, "RewardsPanel", "Multiplier");
     game.Tap(target);
   }
   game.Do("slide SellSlider 100\nwait 0.5");
   ExpectLegible(game);
+}
+
+TEST(Legibility, OfTheTallyOfAFirstTripWhileItCounts) {
+  TestGame game;
+  game.LaunchFrom("fresh");
+  game.Do("wait 1\ntap StationSelectorBtn\nwait 0.5\ntap DepartButton\nwait 25");
+  game.Do("tap ReminderCloseButton\nwait 300");
+  // From the opening figures, with no multiplier applied, to the last; a company with no
+  // shareholders keeps its share multiplier of nothing waiting to the end.
+  for (int moment = 0; moment < 8; ++moment) {
+    SCOPED_TRACE(moment);
+    ASSERT_TRUE(game.finger().Sees("SharesMultiplier"));
+    ExpectContrast(game, "RewardsPanel", "Multiplier");
+    game.Wait(1);
+  }
 }
 
 }  // namespace

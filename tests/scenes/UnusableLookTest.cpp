@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "platform/drawing/ImageSurface.h"
+#include "platform/drawing/Painter.h"
+#include "platform/scene/Object.h"
+#include "platform/widgets/Layout.h"
 #include "support/Saves.h"
 #include "support/TestGame.h"
 
@@ -68,6 +72,100 @@ TEST(UnusableLook, ACarAtTheOfficesLevelLimitRefusesItsNextLevel) {
   const Json buy = Control(game, "Zeradu Rodo/BuyButton");
   EXPECT_EQ(buy["refusing"], true);
   EXPECT_EQ(buy["interactable"], true);
+}
+
+/// As the renderer hands it down.
+bool DrawnFaded(const Object& object) {
+  Inherited state;
+  for (const Object* at = &object; at; at = at->Parent()) state = Inherit(*at, state);
+  return state.dimmed;
+}
+
+TEST(UnusableLook, ANewCarFadesItsOfferWhileItCannotBeBought) {
+  // $1.00K against $15K; a trillion against $1,000 Billion, once the strip shows that far.
+  const std::tuple<const char*, const char*, const char*, bool> cases[] = {
+      {"fresh", "Rorovavoviv Avuvi", "", true},
+      {"middle", "Amber Flyer", "press 60 470\nmove 300 470\nmove 480 470\nrelease", false},
+  };
+  for (const auto& [save, car, drag, faded] : cases) {
+    SCOPED_TRACE(save);
+    TestGame game;
+    game.LaunchFrom(save);
+    game.Do(std::string("wait 1\ntap StationSelectorBtn\nwait 0.5\ntap DepartButton\nwait 3\n") +
+            drag + "\nwait 1.5");
+    const Object& offer = *Object::FindActive(car)->Find("BuyCarBtn/NewCarOffer");
+    EXPECT_EQ(DrawnFaded(offer), faded);
+    EXPECT_EQ(Control(game, std::string(car) + "/BuyCarBtn")["interactable"], !faded);
+  }
+}
+
+/// The colour of the ground of a faded button, at the top of its middle, and the lightest channel
+/// of what is written or drawn on it.
+struct Look {
+  Pixel ground;
+  int lightest = 0;
+};
+
+Look LookOf(const Bitmap& frame, const Json& rect) {
+  const int x = rect[0], y = rect[1], w = rect[2], h = rect[3];
+  Look look{frame.At(x + w / 2, y + h * 14 / 100)};
+  for (int down = y + h / 4; down < y + h * 3 / 4; ++down) {
+    for (int across = x + w / 6; across < x + w * 5 / 6; ++across) {
+      const Pixel& pixel = frame.At(across, down);
+      look.lightest = std::max({look.lightest, int{pixel[0]}, int{pixel[1]}, int{pixel[2]}});
+    }
+  }
+  return look;
+}
+
+int Byte(float channel) { return static_cast<int>(channel * 255 + 0.5f); }
+
+TEST(UnusableLook, EveryFadedButtonLooksTheSameWhateverItsKind) {
+  const std::pair<const char*, const char*> screens[] = {
+      {"fresh", ""},  // buy a station
+      {"fresh", "tap CompanyButton"},
+      {"fresh", "tap CompanyButton\ntap SharesTab"},
+      {"fresh", "tap CompanyButton\ntap RanksTab"},
+      {"fresh", "tap BonusButton\ntap TakeCash"},
+      {"fresh", "tap BonusButton\ntap ClaimDailyButton"},
+      {"fresh", "tap SellerButton"},
+      {"fresh", "tap FactoriesButton"},
+      {"fresh", "tap StationSelectorBtn"},
+      {"fresh", "tap ContractsButton"},
+      {"fresh", "tap FleetButton\ntap FleetTrain_1/Hours2\ntap ConfirmTripButton"},
+  };
+  const int lightestText =
+      std::max({Byte(kFaded.text.r), Byte(kFaded.text.g), Byte(kFaded.text.b)});
+  int seen = 0;
+  for (const auto& [save, taps] : screens) {
+    SCOPED_TRACE(std::string(save) + ": " + taps);
+    TestGame game;
+    game.LaunchFrom(save);
+    // Long enough for a notice about a gift to go.
+    game.Do(std::string("wait 1\n") + taps + "\nwait 4");
+    const Json dump = Json::parse(game.Answer("dump"));
+    game.engine().Draw();
+    const Bitmap& frame = dynamic_cast<ImageSurface&>(*game.host.surface).Frame();
+    for (const Json& control : dump["controls"]) {
+      // Under a screen it cannot be seen.
+      if (!control.value("faded", false) || control["kind"] != "button" || !control["reachable"]) {
+        continue;
+      }
+      const Json& rect = control["rect"];
+      if (rect[0] < 0 || rect[1] < 0 || int{rect[0]} + int{rect[2]} > frame.width ||
+          int{rect[1]} + int{rect[3]} > frame.height) {
+        continue;
+      }
+      SCOPED_TRACE(control["path"].get<std::string>());
+      ++seen;
+      const Look look = LookOf(frame, rect);
+      EXPECT_NEAR(look.ground[0], (Byte(kFaded.top.r) + Byte(kFaded.bottom.r)) / 2, 8);
+      EXPECT_NEAR(look.ground[1], (Byte(kFaded.top.g) + Byte(kFaded.bottom.g)) / 2, 8);
+      EXPECT_NEAR(look.ground[2], (Byte(kFaded.top.b) + Byte(kFaded.bottom.b)) / 2, 8);
+      EXPECT_NEAR(look.lightest, lightestText, 16);
+    }
+  }
+  EXPECT_GE(seen, 15);
 }
 
 }  // namespace

@@ -54,17 +54,24 @@ TEST_F(Bonus, NeitherAKillNorAClockSetBackPaysADayTwice) {
   EXPECT_EQ(game.Read("ClaimDailyButtonText"), "Claim day 2");
 }
 
-TEST_F(Bonus, ItsNoticeLeavesTheScreensTitleAndTheBalanceInSight) {
+TEST_F(Bonus, ItsNoticeLeavesEveryLineOfTheScreenAndTheBalanceInSight) {
   game.Tap("ClaimDailyButton");
   game.Wait(0.5);
-  EXPECT_FALSE(Overlap(Pixels("Notice"), TitleOfBonus()));
-  const double inScreen = Pixels("Notice").y;
+  const Rect notice = Pixels("Notice");
+  EXPECT_FALSE(Overlap(notice, TitleOfBonus()));
+  for (const Seen<Label>& label : game.finger().Labels()) {
+    if (label.path.find("BonusPanel/") == std::string::npos) continue;
+    EXPECT_FALSE(Overlap(notice, label.rect)) << label.path;
+  }
+  EXPECT_FALSE(Overlap(notice, Pixels("BalanceText")));
+  // Nor does it keep a finger from the menu bar under it.
+  EXPECT_TRUE(CanTap("StockButton"));
   // On the main view it comes back up, just below the top bar.
   game.Tap("BonusPanel/Frame/CloseButton");
   game.Wait(0.5);
   ASSERT_TRUE(game.finger().Sees("NoticeHeadline"));
   EXPECT_FALSE(Overlap(Pixels("Notice"), Pixels("BalanceText")));
-  EXPECT_LT(Pixels("Notice").y, inScreen);
+  EXPECT_LT(Pixels("Notice").y, notice.y);
 }
 
 TEST_F(Bonus, AWeekPaysEachDayOnceAndThenStartsAgain) {

@@ -14,6 +14,20 @@ struct Patch;
 struct Picture;
 class TextureCache;
 
+/// The one look of whatever is drawn dimmed, whatever its own colours: a plate takes this dark
+/// ground, a text and a tinted icon this grey, and a picture is greyed. So a control that cannot be
+/// used looks the same on every kind of button.
+struct FadedLook {
+  Color top;
+  Color bottom;
+  Color lip;
+  Color edge;
+  Color text;
+};
+
+inline constexpr FadedLook kFaded{Color::Rgb(0x303437), Color::Rgb(0x25292C), Color::Rgb(0x111416),
+                                  Color::Rgb(0x4A5156), Color::Rgb(0x9BA1A4)};
+
 /// Draws in the layout units of the object at hand, and gathers the quads into batches.
 class Painter {
  public:
@@ -27,7 +41,23 @@ class Painter {
     Color tint;
     /// Multiplies pictures only.
     Color light;
+    /// Drawn as a control that cannot be used; see kFaded.
     bool dimmed = false;
+  };
+
+  /// While it lives, colours are drawn as given, which for something dimmed are those of kFaded.
+  class Exactly {
+   public:
+    explicit Exactly(Painter& painter) : painter_(painter), dimmed_(painter.state.dimmed) {
+      painter.state.dimmed = false;
+    }
+    ~Exactly() { painter_.state.dimmed = dimmed_; }
+    Exactly(const Exactly&) = delete;
+    Exactly& operator=(const Exactly&) = delete;
+
+   private:
+    Painter& painter_;
+    bool dimmed_;
   };
 
   explicit Painter(Surface& surface);

@@ -1,8 +1,18 @@
 #include "platform/widgets/Image.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "platform/drawing/Painter.h"
 
 namespace rv {
+namespace {
+
+/// Units; every faded plate has an edge of this width, so that a faded handle stands out from its
+/// track.
+constexpr double kFadedEdge = 3;
+
+}  // namespace
 
 double Image::NaturalHeight(double width) {
   return picture ? width * picture->size.y / picture->size.x : 0;
@@ -11,17 +21,32 @@ double Image::NaturalHeight(double width) {
 void Image::Draw(Painter& painter, const Rect& area) {
   if (!picture) return;
   const Rect room = area.Inset(Owner().box.padding);
-  if (slice > 0) return painter.DrawSliced(*picture, room, slice, color);
+  // A tinted picture is an icon, which takes the faded text's colour; any other is greyed.
+  const bool tinted = color.r != 1 || color.g != 1 || color.b != 1;
+  const bool asText = painter.state.dimmed && tinted;
+  const Color shown = asText ? kFaded.text.WithAlpha(color.a) : color;
+  const std::optional<Painter::Exactly> exactly =
+      asText ? std::make_optional<Painter::Exactly>(painter) : std::nullopt;
+  if (slice > 0) return painter.DrawSliced(*picture, room, slice, shown);
   const Vec2 size = picture->size * std::min(room.w / picture->size.x, room.h / picture->size.y);
   const Vec2 corner = room.Centre() - size * 0.5;
-  painter.DrawPicture(*picture, {corner.x, corner.y, size.x, size.y}, color);
+  painter.DrawPicture(*picture, {corner.x, corner.y, size.x, size.y}, shown);
 }
 
 void Plate::Draw(Painter& painter, const Rect& area) {
+  if (painter.state.dimmed) return DrawFaded(painter, area);
   const Rect face = area.Inset({0, 0, 0, lipHeight});
   if (lipHeight > 0) painter.Fill(area.Inset({0, lipHeight, 0, 0}), lip, lip, radius);
   painter.Fill(face, top, bottom, radius);
   if (edgeWidth > 0) painter.Outline(face, edge, radius, edgeWidth);
+}
+
+void Plate::DrawFaded(Painter& painter, const Rect& area) const {
+  const Painter::Exactly exactly(painter);
+  const Rect face = area.Inset({0, 0, 0, lipHeight});
+  if (lipHeight > 0) painter.Fill(area.Inset({0, lipHeight, 0, 0}), kFaded.lip, kFaded.lip, radius);
+  painter.Fill(face, kFaded.top.WithAlpha(top.a), kFaded.bottom.WithAlpha(bottom.a), radius);
+  painter.Outline(face, kFaded.edge.WithAlpha(std::max(top.a, edge.a)), radius, kFadedEdge);
 }
 
 }  // namespace rv

@@ -38,6 +38,9 @@ class Plate : public Widget {
   /// A strip of this colour along the bottom, inside the rectangle, makes the plate look raised.
   Color lip = kClear;
   double lipHeight = 0;
+
+ private:
+  void DrawFaded(Painter& painter, const Rect& area) const;
 };
 
 }  // namespace rv

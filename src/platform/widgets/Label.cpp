@@ -46,6 +46,11 @@ void Label::Draw(Painter& painter, const Rect&) {
     }
   };
   if (shadowColor.a > 0) drawAll({0, 4}, [this](const Letter&) { return shadowColor; });
+  if (painter.state.dimmed) {
+    // Whatever colours the text has of its own, it takes the one faded look.
+    const Painter::Exactly exactly(painter);
+    return drawAll({}, [this](const Letter&) { return kFaded.text.WithAlpha(color.a); });
+  }
   drawAll({}, [this](const Letter& letter) { return letter.color.value_or(color); });
 }
 

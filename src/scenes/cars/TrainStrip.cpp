@@ -152,11 +152,15 @@ Node NewCarButton(UIStore& panel) {
                          .Size(kPlateWidth, kTouch)
                          .Padding(16, 6)
                          .Bind(panel.BuyCarBtnText);
-  const Node offer = IconText("plus", Text("", "New car").TextFont(Font::Bold), kText)
-                         .Height(84)
-                         .Padding(28, 0)
-                         .Ground(kPanel, kRound)
-                         .Edge(kBrass, 4);
+  const Node offer =
+      IconText("plus", Text("", "New car").TextFont(Font::Bold), kText)
+          .Height(84)
+          .Padding(28, 0)
+          .Ground(kPanel, kRound)
+          .Edge(kBrass, 4)
+          .Named("NewCarOffer")
+          // The price keeps its red, which says why the car cannot be bought.
+          .With<FadedWhile>([&panel] { return panel.BuyCarBtn && !panel.BuyCarBtn->Usable(); });
   return Node("BuyCarBtn", {AtHeight(offer, kRail - 210), AtHeight(price, kPlateTop)})
       .Setup<Button>([](Button& self) { self.dimsWhenUnusable = false; })
       .Bind(panel.BuyCarBtn)

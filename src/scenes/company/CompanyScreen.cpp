@@ -46,7 +46,13 @@ Node OfficePurchase(UIManager& ui) {
                          .Size(380, 80)
                          .Margin({0, 0, 0, 8})
                          .Ground(kCanDo, kRound);
-  return Stack({owned, button, label.Margin({0, 0, 0, 8}).Bind(ui.OfficeBoughtText)})
+  // Over the button it fades with it.
+  const auto buttonFaded = [&ui] {
+    return ui.BuyOfficeBtn && ui.BuyOfficeBtn->Owner().ActiveInScene() &&
+           ui.BuyOfficeBtn->LooksUnusable();
+  };
+  return Stack({owned, button,
+                label.Margin({0, 0, 0, 8}).Bind(ui.OfficeBoughtText).With<FadedWhile>(buttonFaded)})
       .Height(kTouch);
 }
 

@@ -15,7 +15,10 @@ using namespace theme;
 
 namespace {
 
-constexpr double kStockCellWidth = 420;
+/// The strip opens on this many whole cells, with the room of a scroll hint beyond the last.
+constexpr int kStockCellsShown = 3;
+constexpr double kStockCellWidth = 366;
+constexpr double kStockHintWidth = 60;
 
 Action OnSelected(void (Contracts::*operation)()) {
   return [operation] {
@@ -105,10 +108,10 @@ Node Hints(UIManager& ui) {
 /// Over the goods at an edge of the strip, while more of them lie beyond; a tap goes through it.
 Node StockHint(std::string name, std::string_view icon, double side) {
   const Node hint = Node(std::move(name), {Icon(icon, 48).Tint(kText)})
-                        .Size(60, 100)
+                        .Size(kStockHintWidth, 100)
                         .Ground(kPanel.WithAlpha(0.85), kRound)
                         .Edge(kBrassEdge, 4)
-                        .Floating(side, 0.5, {side > 0.5 ? -6 : 6, 0});
+                        .Floating(side, 0.5);
   hint->pose.alpha = 0;
   return hint;
 }
@@ -125,10 +128,12 @@ Node Stocks(UIManager& ui) {
                            hints.left = &*left;
                            hints.right = &*right;
                          });
+  // The hint at the right covers only the gap after the last whole cell and the next cell's edge.
+  const double shown = kStockCellsShown * kStockCellWidth + kStockHintWidth;
   return Row({Column({Icon("stocks", 60), Caption("StockTitle", "In stock").TextSize(32)})
                   .Gap(2)
-                  .Width(130),
-              strip})
+                  .Width(Fill()),
+              strip.Width(shown)})
       .Gap(16)
       .Height(height);
 }

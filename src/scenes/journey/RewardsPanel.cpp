@@ -14,6 +14,8 @@ namespace {
 // Mid-browns, since the tally writes on them in both bright and dark colours.
 constexpr Color kFrame = Color::Rgb(0x5E4534);
 constexpr Color kTile = Color::Rgb(0x7E5E48);
+/// Dark enough for a multiplier's quiet grey, before it is applied, and its bright gold after.
+constexpr Color kMultiplierTile = Color::Rgb(0x4A3628);
 
 Node Title(std::string text) { return Caption("", std::move(text)).TextColor(kText); }
 
@@ -52,7 +54,7 @@ Node MultiplierTile(const std::string& name, std::string_view icon, Ref<Label>& 
                  Heading(name + "Multiplier", "X 0").TextSize(68).Wrapped().Height(96).Bind(value)})
       .Gap(4)
       .Padding(12, 20)
-      .Ground(kTile, 24);
+      .Ground(kMultiplierTile, 24);
 }
 
 Node Total(CalculationScript& journey) {

@@ -17,15 +17,18 @@ Clip DropInAndFade() {
           }};
 }
 
-/// Under the top bar on the main view; below the title plate while a screen is open, since every
-/// screen's title lies just where it would drop in. The sign-in dialog stands in the middle.
-class ClearOfTitle : public Widget {
+/// Under the top bar on the main view. While a screen is open it lies over the menu bar: every
+/// line of the screen, its title and the balance above it stay in sight. The sign-in dialog stands
+/// in the middle.
+class ClearOfScreen : public Widget {
  public:
   void OnArranged() override {
     using State = UIManager::State;
     const State state = UIManager::CurrentState;
     const bool screenOpen = state != State::Main && state != State::SignIn;
-    Owner().position.y = screenOpen ? kFrameTop + kTitlePlateHeight / 2 + 16 : kTopBarHeight + 16;
+    const double view = Owner().Parent()->rect.h;
+    const double overMenuBar = view - (kMenuBarHeight + Owner().rect.h) / 2;
+    Owner().position.y = screenOpen ? overMenuBar : kTopBarHeight + 16;
   }
 };
 
@@ -47,7 +50,7 @@ Node NoticeBanner(Object&) {
       .Ground(kRaised, kInk, 40)
       .Edge(kBrass, 5)
       .Floating(0.5, 0)
-      .With<ClearOfTitle>();
+      .With<ClearOfScreen>();
 }
 
 }  // namespace rv

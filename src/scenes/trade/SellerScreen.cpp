@@ -88,7 +88,10 @@ Node ChosenGood(UIManager& ui, MarketView& view) {
       Heading("ChosenGood").Left().Bind(view.goodName),
       Caption("ChosenPrice").Left().Bind(view.goodPrice),
   });
-  const Node value = Figure("SaleValue", "$0.00").TextSize(72).Right();
+  // Before a good is picked there is no sale to price.
+  const Node value = Figure("SaleValue", "$0.00").TextSize(72).Right().With<ShownWhile>([] {
+    return gamemanager::SelectedProductSeller != nullptr;
+  });
   return Row({
       Art("").Size(140).Bind(view.goodImage),
       good.Gap(0),
