@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "platform/base/Strings.h"
@@ -195,10 +197,16 @@ TEST_F(WindowTest, OneDataFolderServesOneGameAtATime) {
   // With no display, so that no message box waits for a click.
   const std::string second =
       Format("env -u DISPLAY {} --data-dir {}", Program("railvault"), folder.path);
-  const auto refused = RunCommand(second);
-  EXPECT_EQ(refused.status, 1);
-  EXPECT_THAT(Split(Trim(refused.output), '\n'),
-              testing::ElementsAre(testing::HasSubstr("already running on the data folder")));
+  // Whatever becomes of the files in the folder.
+  const std::string lockFile = folder.path + "/railvault.lock";
+  for (const bool replaced : {false, true}) {
+    unlink(lockFile.c_str());
+    if (replaced) std::ofstream(lockFile) << "another file";
+    const auto refused = RunCommand(second);
+    EXPECT_EQ(refused.status, 1) << replaced;
+    EXPECT_THAT(Split(Trim(refused.output), '\n'),
+                testing::ElementsAre(testing::HasSubstr("already running on the data folder")));
+  }
 
   // A game that dies leaves the folder free.
   first.Signal(SIGKILL);
