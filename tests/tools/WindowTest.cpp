@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -25,7 +26,10 @@ namespace {
 class Process {
  public:
   explicit Process(const std::string& command) : id_(fork()) {
-    if (id_ == 0) _exit(execlp("sh", "sh", "-c", ("exec " + command).c_str(), nullptr));
+    if (id_ != 0) return;
+    // As from a desktop, whatever the tests were started under.
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
+    _exit(execlp("sh", "sh", "-c", ("exec " + command).c_str(), nullptr));
   }
   ~Process() {
     if (id_ > 0) Signal(SIGTERM), Finish();
@@ -144,12 +148,20 @@ TEST_F(WindowTest, ASignalQuitsAsAPlayerDoes) {
   }
 }
 
+/// Once the game has saved, puts a folder in the save file's place, which no file can replace.
+void MakeSavesFail(const std::string& save) {
+  ASSERT_TRUE(Eventually([&] { return access(save.c_str(), F_OK) == 0; }));
+  // A save may come between the two steps.
+  ASSERT_TRUE(Eventually([&] {
+    unlink(save.c_str());
+    return mkdir(save.c_str(), 0700) == 0;
+  }));
+}
+
 TEST_F(WindowTest, ASaveThatFailsAtACloseKeepsTheWindowUntilASecondClose) {
   const std::string save = folder.path + "/saveData.dat";
   Process game(Game());
-  ASSERT_TRUE(Eventually([&] { return access(save.c_str(), F_OK) == 0; }));
-  // The new file is written beside the old one, where it now cannot be.
-  ASSERT_EQ(mkdir((save + ".new").c_str(), 0700), 0);
+  MakeSavesFail(save);
   CloseWindow();
   ASSERT_TRUE(
       Eventually([&] { return Contains(Text("railvault.log"), "The game was not saved"); }));
@@ -171,22 +183,25 @@ TEST_F(WindowTest, LosingTheDisplayQuitsAsAPlayerDoes) {
   EXPECT_EQ(unlink(save.c_str()), 0) << "it saved on its way out";
 }
 
-// Nobody is left to close the game a second time, so it must not wait for that.
-TEST_F(WindowTest, AHangUpOrALostDisplayEndsTheGameEvenWhenItsSaveFails) {
+// Nobody may be there to close the game a second time, a service stop least of all, so it must
+// not wait for that.
+TEST_F(WindowTest, ASignalOrALostDisplayEndsTheGameEvenWhenItsSaveFails) {
   const std::string save = folder.path + "/saveData.dat";
-  for (const bool displayLost : {false, true}) {
+  constexpr int kDisplayLost = 0;
+  for (const int end : {SIGHUP, SIGTERM, SIGINT, kDisplayLost}) {
+    // The file must be this game's save, not one that it is still to load.
+    unlink(save.c_str());
     Process game(Game());
-    ASSERT_TRUE(Eventually([&] { return access(save.c_str(), F_OK) == 0; }));
-    ASSERT_EQ(mkdir((save + ".new").c_str(), 0700), 0);
-    if (displayLost) {
+    MakeSavesFail(save);
+    if (end == kDisplayLost) {
       server.Signal(SIGKILL);
       server.Finish();
     } else {
-      game.Signal(SIGHUP);
+      game.Signal(end);
     }
-    EXPECT_TRUE(Eventually([&] { return !game.Running(); })) << displayLost;
+    EXPECT_TRUE(Eventually([&] { return !game.Running(); })) << end;
     EXPECT_THAT(Text("railvault.log"), testing::HasSubstr("The game was not saved"));
-    ASSERT_EQ(rmdir((save + ".new").c_str()), 0);
+    ASSERT_EQ(rmdir(save.c_str()), 0);
   }
 }
 
