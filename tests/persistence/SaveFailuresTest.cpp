@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 
 #include "core/gamemanager.h"
 #include "persistence/SaveSystem.h"
@@ -164,6 +165,20 @@ TEST(SaveFailures, ASaveFileThatIsALinkStaysOneAndItsTargetIsReplaced) {
     EXPECT_EQ(BalanceSavedIn(synced + "/" + kFile), 4321) << target;
     EXPECT_EQ(std::distance(fs::directory_iterator(synced), {}), 1) << "nothing left beside it";
   }
+}
+
+// Each data folder has its own lock, so two games may write to one file that both lead to.
+TEST(SaveFailures, TwoSaveFilesLinkedToOneNeverShareTheNewFileBesideIt) {
+  TemporaryFolder root;
+  const std::string shared = root.path + "/" + kFile;
+  DiskStorage second(root.path + "/second");
+  fs::create_symlink(shared, root.path + "/second/" + kFile);
+  // The game of the other folder is still writing its new file, under the name it would take.
+  const std::string othersNewFile = shared + ".new";
+  std::ofstream(othersNewFile) << "half of the other game's save";
+  ASSERT_TRUE(second.Write(kFile, "the second game's save"));
+  EXPECT_EQ(ReadWholeFile(othersNewFile), "half of the other game's save");
+  EXPECT_EQ(ReadWholeFile(shared), "the second game's save");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
@@ -16,6 +17,7 @@ namespace {
 
 class Descriptor {
  public:
+  explicit Descriptor(int number) : number_(number) {}
   Descriptor(const std::string& path, int flags)
       : number_(open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
   Descriptor(const Descriptor&) = delete;
@@ -29,9 +31,7 @@ class Descriptor {
 };
 
 /// 0, or the errno of the step that failed.
-int WriteAndFlush(const std::string& path, std::string_view bytes) {
-  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-  if (file < 0) return errno;
+int WriteAndFlush(int file, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(file, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
@@ -40,6 +40,17 @@ int WriteAndFlush(const std::string& path, std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
   return fsync(file) == 0 ? 0 : errno;
+}
+
+/// Writes the bytes to a new file beside `file`, named for this writer alone: the save files of
+/// two data folders may lead to one file, and two games must not write into each other's. `beside`
+/// names it as soon as it exists. 0, or the errno of the step that failed.
+int WriteBeside(const std::string& file, std::string_view bytes, std::string& beside) {
+  std::string name = file + ".new-XXXXXX";
+  const Descriptor written(mkostemp(name.data(), O_CLOEXEC));
+  if (written < 0) return errno;
+  beside = std::move(name);
+  return WriteAndFlush(written, bytes);
 }
 
 int RenameAndFlush(const std::string& from, const std::string& to) {
@@ -110,10 +121,10 @@ bool DiskStorage::Write(const std::string& name, std::string_view bytes) {
   }
   // A link may lead into another folder, a synced one say; the new file must be made there.
   const std::string file = FollowLinks(PathOf(name));
-  const std::string beside = file + ".new";
-  lastError_ = WriteAndFlush(beside, bytes);
+  std::string beside;
+  lastError_ = WriteBeside(file, bytes, beside);
   if (lastError_ == 0) lastError_ = RenameAndFlush(beside, file);
-  if (lastError_ != 0) unlink(beside.c_str());
+  if (lastError_ != 0 && !beside.empty()) unlink(beside.c_str());
   return lastError_ == 0;
 }
 
