@@ -23,6 +23,8 @@
 namespace rv {
 namespace {
 
+namespace fs = std::filesystem;
+
 class Process {
  public:
   explicit Process(const std::string& command) : id_(fork()) {
@@ -36,16 +38,19 @@ class Process {
   }
 
   void Signal(int signal) const { kill(id_, signal); }
-  bool Running() const { return waitpid(id_, nullptr, WNOHANG) == 0; }
+  bool Running() {
+    if (id_ > 0 && waitpid(id_, &status_, WNOHANG) == id_) id_ = 0;
+    return id_ > 0;
+  }
   /// Waits for its end; 0 when it ended well.
   int Finish() {
-    int status = -1;
-    waitpid(std::exchange(id_, 0), &status, 0);
-    return status;
+    if (id_ > 0) waitpid(std::exchange(id_, 0), &status_, 0);
+    return status_;
   }
 
  private:
   pid_t id_;
+  int status_ = -1;
 };
 
 bool Eventually(const std::function<bool()>& done) {
@@ -86,8 +91,9 @@ class WindowTest : public testing::Test {
   std::string OnDisplay(const std::string& command) const {
     return Format("env DISPLAY={} {}", display, command);
   }
-  std::string Game() const {
-    return OnDisplay(Format("{} --data-dir {} --size 540x960", Program("railvault"), folder.path));
+  std::string Game(const std::string& dataDir = "") const {
+    return OnDisplay(Format("{} --data-dir {} --size 540x960", Program("railvault"),
+                            dataDir.empty() ? folder.path : dataDir));
   }
 
   /// The game's windows, one a line. A message box's title is of a type that xdotool does not
@@ -101,8 +107,10 @@ class WindowTest : public testing::Test {
         .output;
   }
 
-  /// As a window manager does for a click on the close box.
+  /// As a window manager does for a click on the close box. A window that is gone by then is
+  /// passed over.
   void CloseWindow() const {
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     Display* server = XOpenDisplay(display.c_str());
     XEvent event{};
     event.xclient.type = ClientMessage;
@@ -228,6 +236,24 @@ TEST_F(WindowTest, OneDataFolderServesOneGameAtATime) {
   first.Finish();
   Process next(Game());
   EXPECT_TRUE(Eventually([&] { return unlink(save.c_str()) == 0; }));
+}
+
+// A folder stands for a file that the player's account may not read.
+TEST_F(WindowTest, ASaveThatCannotBeReadIsLeftAsItWasAndTheGameEndsSayingWhy) {
+  const std::string save = folder.path + "/saveData.dat";
+  ASSERT_EQ(mkdir(save.c_str(), 0700), 0);
+  Process game(Format("{} 2>{}/complaint", Game(), folder.path));
+  ASSERT_TRUE(Eventually([&] { return Contains(Text("complaint"), "cannot read"); }));
+  // The game's window is gone by now, or on its way, and the message box comes.
+  EXPECT_TRUE(Eventually([&] {
+    if (!Windows().empty()) CloseWindow();
+    return !game.Running();
+  }));
+  EXPECT_NE(game.Finish(), 0);
+  EXPECT_THAT(Text("complaint"), testing::HasSubstr(save + ": Is a directory"));
+  EXPECT_TRUE(fs::is_directory(save));
+  EXPECT_FALSE(fs::exists(save + ".damaged-1"));
+  EXPECT_FALSE(fs::exists(folder.path + "/preferences.json"));
 }
 
 TEST_F(WindowTest, AGameThatCannotStartSaysWhyInAMessageBoxToo) {

@@ -77,6 +77,7 @@ void Engine::RunFrame(double realSeconds) {
   scene_->Timers().RunDue();
   scene_->StartPending();
   scene_->DestroyDoomed();
+  if (!failure_.empty()) return;
   if (requestedScene_) LoadRequestedScene();
   if (quitRequested_) QuitAsRequested();
   SavePreferences();
@@ -121,6 +122,11 @@ void Engine::Quit() {
   if (std::exchange(hasQuit_, true)) return;
   scene_->Quit();
   SavePreferences();
+}
+
+void Engine::Abandon(std::string why) {
+  failure_ = std::move(why);
+  hasQuit_ = true;
 }
 
 void Engine::QuitAsRequested() {

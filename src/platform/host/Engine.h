@@ -45,6 +45,11 @@ class Engine {
   /// While the scene is told of a requested quit: no quit after all. Says whether it took effect.
   bool CallOffQuit();
   bool HasQuit() const { return hasQuit_; }
+  /// Ends the game at the end of the frame with no quit and nothing written, as going on would do
+  /// harm; the program then fails with `why`.
+  void Abandon(std::string why);
+  /// Why the game was abandoned; empty when it was not.
+  const std::string& Failure() const { return failure_; }
 
   Host host;
   Resources resources;
@@ -71,6 +76,7 @@ class Engine {
   bool hasQuit_ = false;
   bool quitMayBeCalledOff_ = false;
   bool quitCalledOff_ = false;
+  std::string failure_;
 };
 
 }  // namespace rv

@@ -76,15 +76,20 @@ std::string FollowLinks(std::filesystem::path path) {
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
+std::optional<std::string> ReadWholeFile(const std::string& path, int* error) {
+  const auto failed = [error] {
+    if (error) *error = errno;
+    return std::nullopt;
+  };
   const Descriptor file(path, O_RDONLY);
-  if (file < 0) return std::nullopt;
+  if (file < 0) return failed();
   std::string bytes;
   std::array<char, 1 << 15> block;
   while (const ssize_t count = read(file, block.data(), block.size())) {
-    if (count < 0 && errno != EINTR) return std::nullopt;
+    if (count < 0 && errno != EINTR) return failed();
     if (count > 0) bytes.append(block.data(), static_cast<std::size_t>(count));
   }
+  if (error) *error = 0;
   return bytes;
 }
 
@@ -104,7 +109,7 @@ bool DiskStorage::Exists(const std::string& name) const {
 }
 
 std::optional<std::string> DiskStorage::Read(const std::string& name) const {
-  return ReadWholeFile(PathOf(name));
+  return ReadWholeFile(PathOf(name), &lastError_);
 }
 
 bool DiskStorage::Write(const std::string& name, std::string_view bytes) {
@@ -136,8 +141,10 @@ bool DiskStorage::Rename(const std::string& from, const std::string& to) {
 void DiskStorage::Delete(const std::string& name) { unlink(PathOf(name).c_str()); }
 
 std::optional<std::string> MemoryStorage::Read(const std::string& name) const {
+  const auto refused = unreadable.find(name);
   const auto file = files.find(name);
-  return file == files.end() ? std::nullopt : std::optional(file->second);
+  lastError_ = refused != unreadable.end() ? refused->second : file == files.end() ? ENOENT : 0;
+  return lastError_ != 0 ? std::nullopt : std::optional(file->second);
 }
 
 bool MemoryStorage::Write(const std::string& name, std::string_view bytes) {

@@ -20,7 +20,7 @@ class Storage {
   static Storage& Current();
 
   virtual bool Exists(const std::string& name) const = 0;
-  /// Nothing when it is missing or cannot be read.
+  /// Nothing when it is missing or cannot be read; `LastError` then tells which.
   virtual std::optional<std::string> Read(const std::string& name) const = 0;
   /// All or nothing: after a failure, or a kill at any instant, the old file is still whole.
   [[nodiscard]] virtual bool Write(const std::string& name, std::string_view bytes) = 0;
@@ -28,11 +28,12 @@ class Storage {
   virtual void Delete(const std::string& name) = 0;
   /// For messages.
   virtual std::string PathOf(const std::string& name) const { return name; }
-  /// Why the last write or rename failed, as an errno value; 0 when it succeeded.
+  /// Why the last read, write or rename failed, as an errno value (ENOENT for a missing file); 0
+  /// when it succeeded.
   int LastError() const { return lastError_; }
 
  protected:
-  int lastError_ = 0;
+  mutable int lastError_ = 0;
 };
 
 class DiskStorage : public Storage {
@@ -66,11 +67,14 @@ class MemoryStorage : public Storage {
   void Delete(const std::string& name) override { files.erase(name); }
 
   std::map<std::string, std::string> files;
+  /// Reading these files fails, for these reasons.
+  std::map<std::string, int> unreadable;
   /// Every write and rename fails while this is set, for this reason.
   bool readOnly = false;
   int refusal = EROFS;
 };
 
-std::optional<std::string> ReadWholeFile(const std::string& path);
+/// Nothing when it cannot be read; `error`, when given, then holds the errno.
+std::optional<std::string> ReadWholeFile(const std::string& path, int* error = nullptr);
 
 }  // namespace rv
