@@ -31,21 +31,28 @@ double BalanceSavedIn(const std::string& path) {
 }
 
 TEST(SaveFailures, ADataFolderDeletedOrMovedIsMadeAgainByTheNextSave) {
-  for (const bool moved : {false, true}) {
+  for (const std::string way : {"deleted", "moved", "deleted behind its link"}) {
     TemporaryFolder parent;
     const std::string folder = parent.path + "/data";
+    const bool linked = way == "deleted behind its link";
+    const std::string real = linked ? parent.path + "/real" : folder;
+    if (linked) {
+      fs::create_directories(real);
+      fs::create_symlink("real", folder);
+    }
     TestGame game;
     game.host.storage = std::make_shared<DiskStorage>(folder);
     game.Launch();
     game.Wait(2);
-    if (moved) {
+    if (way == "moved") {
       fs::rename(folder, parent.path + "/elsewhere");
     } else {
-      fs::remove_all(folder);
+      fs::remove_all(real);
     }
     gamemanager::currentBalance = 4321;
     game.Wait(15);
-    EXPECT_EQ(BalanceSavedIn(folder + "/" + kFile), 4321) << (moved ? "moved" : "deleted");
+    EXPECT_EQ(BalanceSavedIn(folder + "/" + kFile), 4321) << way;
+    EXPECT_EQ(fs::is_symlink(folder), linked) << way;
     EXPECT_FALSE(NoticeSays(game, "could not be saved"));
   }
 }

@@ -64,6 +64,8 @@ int RenameAndFlush(const std::string& from, const std::string& to) {
 
 /// The file that a chain of symbolic links ends at; the path itself when it is no link.
 std::string FollowLinks(std::filesystem::path path) {
+  // A link named with a slash at its end reads as the folder it leads to, not as a link.
+  if (!path.has_filename()) path = path.parent_path();
   constexpr int kMostLinks = 40;
   for (int link = 0; link < kMostLinks; ++link) {
     std::error_code notALink;
@@ -72,6 +74,12 @@ std::string FollowLinks(std::filesystem::path path) {
     path = path.parent_path() / target;
   }
   return path;
+}
+
+/// Says whether it had to make it. A folder that is a symbolic link leading nowhere would count as
+/// a file in the way, so the folder that it leads to is made.
+bool MakeFolder(const std::string& folder, std::error_code& error) {
+  return std::filesystem::create_directories(FollowLinks(folder), error);
 }
 
 }  // namespace
@@ -95,7 +103,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path, int* error) {
 
 DiskStorage::DiskStorage(std::string folder) : folder_(std::move(folder)) {
   std::error_code ignored;
-  std::filesystem::create_directories(folder_, ignored);
+  MakeFolder(folder_, ignored);
   const std::string probe = folder_ + "/.writable";
   if (Descriptor(probe, O_WRONLY | O_CREAT) < 0) {
     throw std::runtime_error("cannot write to the data folder " + folder_);
@@ -115,7 +123,7 @@ std::optional<std::string> DiskStorage::Read(const std::string& name) const {
 bool DiskStorage::Write(const std::string& name, std::string_view bytes) {
   // Someone may have deleted or moved the folder while the game ran.
   std::error_code folderMissing;
-  std::filesystem::create_directories(folder_, folderMissing);
+  MakeFolder(folder_, folderMissing);
   if (folderMissing) {
     lastError_ = folderMissing.value();
     return false;

@@ -43,8 +43,9 @@ class DiskStorage : public Storage {
 
   bool Exists(const std::string& name) const override;
   std::optional<std::string> Read(const std::string& name) const override;
-  /// Makes the folder again when it has gone. A file that is a symbolic link stays one: the file
-  /// it leads to is replaced, beside itself.
+  /// Makes the folder again when it has gone; a folder that is a symbolic link stays one, and the
+  /// folder it leads to is made. A file that is a link stays one too: the file it leads to is
+  /// replaced, beside itself.
   bool Write(const std::string& name, std::string_view bytes) override;
   bool Rename(const std::string& from, const std::string& to) override;
   void Delete(const std::string& name) override;
