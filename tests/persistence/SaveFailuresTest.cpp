@@ -30,6 +30,7 @@ double BalanceSavedIn(const std::string& path) {
   return saved ? saved->CurrentBalance : -1;
 }
 
+// The preferences go with it, and must be there again too, though none of them changed since.
 TEST(SaveFailures, ADataFolderDeletedOrMovedIsMadeAgainByTheNextSave) {
   for (const std::string way : {"deleted", "moved", "deleted behind its link"}) {
     TemporaryFolder parent;
@@ -44,6 +45,7 @@ TEST(SaveFailures, ADataFolderDeletedOrMovedIsMadeAgainByTheNextSave) {
     game.host.storage = std::make_shared<DiskStorage>(folder);
     game.Launch();
     game.Wait(2);
+    ASSERT_TRUE(fs::exists(folder + "/preferences.json")) << way;
     if (way == "moved") {
       fs::rename(folder, parent.path + "/elsewhere");
     } else {
@@ -52,6 +54,7 @@ TEST(SaveFailures, ADataFolderDeletedOrMovedIsMadeAgainByTheNextSave) {
     gamemanager::currentBalance = 4321;
     game.Wait(15);
     EXPECT_EQ(BalanceSavedIn(folder + "/" + kFile), 4321) << way;
+    EXPECT_TRUE(fs::exists(folder + "/preferences.json")) << way;
     EXPECT_EQ(fs::is_symlink(folder), linked) << way;
     EXPECT_FALSE(NoticeSays(game, "could not be saved"));
   }

@@ -238,6 +238,26 @@ TEST_F(WindowTest, OneDataFolderServesOneGameAtATime) {
   EXPECT_TRUE(Eventually([&] { return unlink(save.c_str()) == 0; }));
 }
 
+// The lock, the preferences and the log went with the folder.
+TEST_F(WindowTest, ADataFolderDeletedWhileTheGameRunsIsMadeAgainWhole) {
+  const std::string data = folder.path + "/data";
+  Process game(Game(data));
+  ASSERT_TRUE(Eventually([&] { return fs::exists(data + "/saveData.dat"); }));
+  // A save may come while the folder is being deleted.
+  ASSERT_TRUE(Eventually([&] {
+    std::error_code notEmpty;
+    fs::remove_all(data, notEmpty);
+    return !notEmpty;
+  }));
+  ASSERT_TRUE(Eventually([&] { return fs::exists(data + "/saveData.dat"); }));
+  // At the end of the frame that saved.
+  EXPECT_TRUE(Eventually([&] { return fs::exists(data + "/preferences.json"); }));
+  CloseWindow();
+  EXPECT_EQ(game.Finish(), 0);
+  EXPECT_THAT(ReadWholeFile(data + "/railvault.log").value_or(""),
+              testing::HasSubstr("On Application Quit"));
+}
+
 // A folder stands for a file that the player's account may not read.
 TEST_F(WindowTest, ASaveThatCannotBeReadIsLeftAsItWasAndTheGameEndsSayingWhy) {
   const std::string save = folder.path + "/saveData.dat";

@@ -28,6 +28,7 @@ Engine::Engine(Host given)
   Time::frameCount_ = 0;
   Time::scale = 1;
   scene_ = std::make_unique<Scene>(faults);
+  foldersMade_ = host.storage->FoldersMade();
 }
 
 Engine::~Engine() {
@@ -143,7 +144,16 @@ bool Engine::CallOffQuit() {
 }
 
 void Engine::SavePreferences() {
+  FollowDataFolder();
   if (preferences.Changed()) preferences.Flush();
+}
+
+// A save made the data folder again after it was deleted or moved away with all it held.
+void Engine::FollowDataFolder() {
+  const int made = host.storage->FoldersMade();
+  if (made == std::exchange(foldersMade_, made)) return;
+  Log::Reopen();
+  preferences.Lost();
 }
 
 }  // namespace rv

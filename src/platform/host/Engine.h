@@ -65,6 +65,7 @@ class Engine {
   void LoadRequestedScene();
   void QuitAsRequested();
   void SavePreferences();
+  void FollowDataFolder();
 
   std::vector<std::pair<std::string, Action>> scenes_;
   std::optional<std::size_t> requestedScene_;
@@ -77,6 +78,7 @@ class Engine {
   bool quitMayBeCalledOff_ = false;
   bool quitCalledOff_ = false;
   std::string failure_;
+  int foldersMade_ = 0;
 };
 
 }  // namespace rv

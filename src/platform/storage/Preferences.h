@@ -31,6 +31,8 @@ class Preferences {
   /// does so at the end of a frame that changed one.
   bool Flush();
   bool Changed() const { return changed_; }
+  /// The file went with its folder: the next flush writes every value again.
+  void Lost() { changed_ = true; }
 
  private:
   using Value = std::variant<int, float, std::string>;

@@ -123,7 +123,7 @@ std::optional<std::string> DiskStorage::Read(const std::string& name) const {
 bool DiskStorage::Write(const std::string& name, std::string_view bytes) {
   // Someone may have deleted or moved the folder while the game ran.
   std::error_code folderMissing;
-  MakeFolder(folder_, folderMissing);
+  if (MakeFolder(folder_, folderMissing)) ++foldersMade_;
   if (folderMissing) {
     lastError_ = folderMissing.value();
     return false;

@@ -31,9 +31,12 @@ class Storage {
   /// Why the last read, write or rename failed, as an errno value (ENOENT for a missing file); 0
   /// when it succeeded.
   int LastError() const { return lastError_; }
+  /// How many times a write found the folder gone and made it again, without what it held.
+  int FoldersMade() const { return foldersMade_; }
 
  protected:
   mutable int lastError_ = 0;
+  int foldersMade_ = 0;
 };
 
 class DiskStorage : public Storage {
