@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 #include "platform/base/Strings.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) try {
   Engine engine(std::move(host));
   InstallGame(engine);
   window.Run(engine);
+  if (!engine.Failure().empty()) throw std::runtime_error(engine.Failure());
 } catch (const std::exception& error) {
   const std::string line = rv::Format("railvault: {}", error.what());
   std::fprintf(stderr, "%s\n", line.c_str());

@@ -124,6 +124,16 @@ void SetDamagedFileAside() {
       "game will not be saved.";
 }
 
+/// Bytes that were never read say nothing of the file, which may well hold a sound game: it is left
+/// alone, and no new game is played over it.
+void RefuseUnreadableFile(const Storage& storage) {
+  const std::string why = Format("cannot read the saved game {}: {}. It is left as it was.",
+                                 storage.PathOf(kFile), std::strerror(storage.LastError()));
+  Log::Error("The game ends: {}", why);
+  fileIsProtected = true;
+  Application::Abandon(why);
+}
+
 }  // namespace
 
 bool SaveGameData::Save() {
@@ -164,7 +174,13 @@ std::shared_ptr<SaveManager> SaveSystem::LoadGameJson() {
     Log::Error("save file not found on:{}", storage.PathOf(kFile));
     return nullptr;
   }
-  auto snapshot = GetDataFromEncryptedByte(storage.Read(kFile).value_or(""));
+  const auto bytes = storage.Read(kFile);
+  if (!bytes && storage.LastError() == ENOENT) return nullptr;
+  if (!bytes) {
+    RefuseUnreadableFile(storage);
+    return nullptr;
+  }
+  auto snapshot = GetDataFromEncryptedByte(*bytes);
   if (!snapshot) SetDamagedFileAside();
   return snapshot;
 }

@@ -19,7 +19,8 @@ class SaveSystem {
 
   /// Replaces the file with a snapshot of the live game, and says whether the file now holds it.
   static bool SaveGameJson();
-  /// A file that cannot be used is set aside as "saveData.dat.damaged-N".
+  /// A file that cannot be used is set aside as "saveData.dat.damaged-N". One that cannot be read
+  /// ends the game, untouched.
   static std::shared_ptr<SaveManager> LoadGameJson();
   static std::shared_ptr<SaveManager> LoadGameJsonFromCloud();
   static std::shared_ptr<SaveManager> GetDataFromEncryptedByte(std::string_view bytes);

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 
 #include "core/gamemanager.h"
 #include "persistence/SaveSystem.h"
@@ -29,22 +30,32 @@ double BalanceSavedIn(const std::string& path) {
   return saved ? saved->CurrentBalance : -1;
 }
 
+// The preferences go with it, and must be there again too, though none of them changed since.
 TEST(SaveFailures, ADataFolderDeletedOrMovedIsMadeAgainByTheNextSave) {
-  for (const bool moved : {false, true}) {
+  for (const std::string way : {"deleted", "moved", "deleted behind its link"}) {
     TemporaryFolder parent;
     const std::string folder = parent.path + "/data";
+    const bool linked = way == "deleted behind its link";
+    const std::string real = linked ? parent.path + "/real" : folder;
+    if (linked) {
+      fs::create_directories(real);
+      fs::create_symlink("real", folder);
+    }
     TestGame game;
     game.host.storage = std::make_shared<DiskStorage>(folder);
     game.Launch();
     game.Wait(2);
-    if (moved) {
+    ASSERT_TRUE(fs::exists(folder + "/preferences.json")) << way;
+    if (way == "moved") {
       fs::rename(folder, parent.path + "/elsewhere");
     } else {
-      fs::remove_all(folder);
+      fs::remove_all(real);
     }
     gamemanager::currentBalance = 4321;
     game.Wait(15);
-    EXPECT_EQ(BalanceSavedIn(folder + "/" + kFile), 4321) << (moved ? "moved" : "deleted");
+    EXPECT_EQ(BalanceSavedIn(folder + "/" + kFile), 4321) << way;
+    EXPECT_TRUE(fs::exists(folder + "/preferences.json")) << way;
+    EXPECT_EQ(fs::is_symlink(folder), linked) << way;
     EXPECT_FALSE(NoticeSays(game, "could not be saved"));
   }
 }
@@ -164,6 +175,20 @@ TEST(SaveFailures, ASaveFileThatIsALinkStaysOneAndItsTargetIsReplaced) {
     EXPECT_EQ(BalanceSavedIn(synced + "/" + kFile), 4321) << target;
     EXPECT_EQ(std::distance(fs::directory_iterator(synced), {}), 1) << "nothing left beside it";
   }
+}
+
+// Each data folder has its own lock, so two games may write to one file that both lead to.
+TEST(SaveFailures, TwoSaveFilesLinkedToOneNeverShareTheNewFileBesideIt) {
+  TemporaryFolder root;
+  const std::string shared = root.path + "/" + kFile;
+  DiskStorage second(root.path + "/second");
+  fs::create_symlink(shared, root.path + "/second/" + kFile);
+  // The game of the other folder is still writing its new file, under the name it would take.
+  const std::string othersNewFile = shared + ".new";
+  std::ofstream(othersNewFile) << "half of the other game's save";
+  ASSERT_TRUE(second.Write(kFile, "the second game's save"));
+  EXPECT_EQ(ReadWholeFile(othersNewFile), "half of the other game's save");
+  EXPECT_EQ(ReadWholeFile(shared), "the second game's save");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <random>
 
 #include "core/gamemanager.h"
@@ -252,6 +253,24 @@ TEST(SaveFile, ADamagedFileIsKeptAsideAndANewGameBegins) {
     game.Quit();
     EXPECT_EQ(game.storage->files.at(Format("saveData.dat.damaged-{}", number++)), bytes);
     EXPECT_EQ(SaveFileOf(game)["CurrentBalance"], 1000);
+  }
+}
+
+// Another account's file, an I/O error or no descriptors left: the file may well hold a sound game.
+TEST(SaveFile, AFileThatCannotBeReadEndsTheGameAndIsLeftAsItWas) {
+  for (const int error : {EACCES, EIO, EMFILE}) {
+    TestGame game;
+    game.storage->files[kFile] = game.Encrypted(StoredSave("late").dump());
+    game.storage->unreadable[kFile] = error;
+    const auto before = game.storage->files;
+    game.Launch();
+    game.Wait(20);
+    EXPECT_TRUE(game.engine().HasQuit()) << error;
+    const std::string why =
+        Format("cannot read the saved game {}: {}.", kFile, std::strerror(error));
+    EXPECT_EQ(game.engine().Failure(), why + " It is left as it was.");
+    game.Quit();
+    EXPECT_EQ(game.storage->files, before) << "nothing was written";
   }
 }
 

@@ -55,6 +55,16 @@ TEST(Preferences, KeepTheirTypesAcrossRunsAndSurviveABrokenFile) {
   EXPECT_FALSE(Preferences(disk).HasKey("whole"));
 }
 
+// Taken for an empty one, the file would be written over at the first change.
+TEST(Preferences, AFileThatCannotBeReadStopsTheStart) {
+  MemoryStorage storage;
+  storage.files["preferences.json"] = R"({"whole":3})";
+  storage.unreadable["preferences.json"] = EIO;
+  EXPECT_THAT([&] { Preferences{storage}; },
+              testing::ThrowsMessage<std::runtime_error>(
+                  "cannot read the preferences preferences.json: Input/output error"));
+}
+
 TEST(Resources, APathIsAKeyAndNeverAFile) {
   Resources resources(SharedFolder() + "/assets");
   EXPECT_EQ(resources.FindPicture("IMAGES/title")->size, kCanvas.Size());

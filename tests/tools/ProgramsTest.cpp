@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "platform/base/Strings.h"
 #include "platform/host/Options.h"
@@ -72,6 +76,47 @@ TEST(Programs, TheGameSaysInOneLineWhyItCannotStart) {
         RunCommand(Format("cd {} && env -i {} {}", folder.path, Program("railvault"), arguments));
     EXPECT_EQ(result.status, 1) << arguments;
     EXPECT_THAT(Split(Trim(result.output), '\n'), testing::ElementsAre(HasSubstr(complaint)));
+  }
+}
+
+// As root it would have locked the current folder and written its log there.
+TEST(Programs, AnEmptyDataFolderIsRefusedWithNothingWritten) {
+  TemporaryFolder folder;
+  const auto result =
+      RunCommand(Format("cd {} && env -i {} --data-dir ''", folder.path, Program("railvault")));
+  EXPECT_EQ(result.status, 1);
+  EXPECT_THAT(Split(Trim(result.output), '\n'),
+              testing::ElementsAre("railvault: no data folder is named; give one with --data-dir"));
+  EXPECT_TRUE(fs::is_empty(folder.path));
+}
+
+/// Gives a variable of the environment back its value when it goes.
+class KeptVariable {
+ public:
+  explicit KeptVariable(const char* name) : name_(name) {
+    if (const char* value = std::getenv(name)) value_ = value;
+  }
+  ~KeptVariable() { value_ ? setenv(name_, value_->c_str(), 1) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> value_;
+};
+
+// As the player's name is.
+TEST(Programs, WithoutHomeTheDataFolderIsFoundInTheAccountsHome) {
+  const KeptVariable home("HOME");
+  const KeptVariable dataHome("XDG_DATA_HOME");
+  const passwd* account = getpwuid(getuid());
+  ASSERT_TRUE(account);
+  unsetenv("XDG_DATA_HOME");
+  for (const bool unset : {true, false}) {
+    unset ? unsetenv("HOME") : setenv("HOME", "", 1);
+    char name[] = "railvault";
+    char* arguments[] = {name, nullptr};
+    EXPECT_EQ(Options::Parse(1, arguments, Options::Program::Game).dataDir,
+              std::string(account->pw_dir) + "/.local/share/railvault")
+        << (unset ? "unset" : "empty");
   }
 }
 

@@ -8,6 +8,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "platform/base/Strings.h"
@@ -20,26 +23,34 @@
 namespace rv {
 namespace {
 
+namespace fs = std::filesystem;
+
 class Process {
  public:
   explicit Process(const std::string& command) : id_(fork()) {
-    if (id_ == 0) _exit(execlp("sh", "sh", "-c", ("exec " + command).c_str(), nullptr));
+    if (id_ != 0) return;
+    // As from a desktop, whatever the tests were started under.
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
+    _exit(execlp("sh", "sh", "-c", ("exec " + command).c_str(), nullptr));
   }
   ~Process() {
     if (id_ > 0) Signal(SIGTERM), Finish();
   }
 
   void Signal(int signal) const { kill(id_, signal); }
-  bool Running() const { return waitpid(id_, nullptr, WNOHANG) == 0; }
+  bool Running() {
+    if (id_ > 0 && waitpid(id_, &status_, WNOHANG) == id_) id_ = 0;
+    return id_ > 0;
+  }
   /// Waits for its end; 0 when it ended well.
   int Finish() {
-    int status = -1;
-    waitpid(std::exchange(id_, 0), &status, 0);
-    return status;
+    if (id_ > 0) waitpid(std::exchange(id_, 0), &status_, 0);
+    return status_;
   }
 
  private:
   pid_t id_;
+  int status_ = -1;
 };
 
 bool Eventually(const std::function<bool()>& done) {
@@ -80,8 +91,9 @@ class WindowTest : public testing::Test {
   std::string OnDisplay(const std::string& command) const {
     return Format("env DISPLAY={} {}", display, command);
   }
-  std::string Game() const {
-    return OnDisplay(Format("{} --data-dir {} --size 540x960", Program("railvault"), folder.path));
+  std::string Game(const std::string& dataDir = "") const {
+    return OnDisplay(Format("{} --data-dir {} --size 540x960", Program("railvault"),
+                            dataDir.empty() ? folder.path : dataDir));
   }
 
   /// The game's windows, one a line. A message box's title is of a type that xdotool does not
@@ -95,8 +107,10 @@ class WindowTest : public testing::Test {
         .output;
   }
 
-  /// As a window manager does for a click on the close box.
+  /// As a window manager does for a click on the close box. A window that is gone by then is
+  /// passed over.
   void CloseWindow() const {
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     Display* server = XOpenDisplay(display.c_str());
     XEvent event{};
     event.xclient.type = ClientMessage;
@@ -142,12 +156,20 @@ TEST_F(WindowTest, ASignalQuitsAsAPlayerDoes) {
   }
 }
 
+/// Once the game has saved, puts a folder in the save file's place, which no file can replace.
+void MakeSavesFail(const std::string& save) {
+  ASSERT_TRUE(Eventually([&] { return access(save.c_str(), F_OK) == 0; }));
+  // A save may come between the two steps.
+  ASSERT_TRUE(Eventually([&] {
+    unlink(save.c_str());
+    return mkdir(save.c_str(), 0700) == 0;
+  }));
+}
+
 TEST_F(WindowTest, ASaveThatFailsAtACloseKeepsTheWindowUntilASecondClose) {
   const std::string save = folder.path + "/saveData.dat";
   Process game(Game());
-  ASSERT_TRUE(Eventually([&] { return access(save.c_str(), F_OK) == 0; }));
-  // The new file is written beside the old one, where it now cannot be.
-  ASSERT_EQ(mkdir((save + ".new").c_str(), 0700), 0);
+  MakeSavesFail(save);
   CloseWindow();
   ASSERT_TRUE(
       Eventually([&] { return Contains(Text("railvault.log"), "The game was not saved"); }));
@@ -169,22 +191,25 @@ TEST_F(WindowTest, LosingTheDisplayQuitsAsAPlayerDoes) {
   EXPECT_EQ(unlink(save.c_str()), 0) << "it saved on its way out";
 }
 
-// Nobody is left to close the game a second time, so it must not wait for that.
-TEST_F(WindowTest, AHangUpOrALostDisplayEndsTheGameEvenWhenItsSaveFails) {
+// Nobody may be there to close the game a second time, a service stop least of all, so it must
+// not wait for that.
+TEST_F(WindowTest, ASignalOrALostDisplayEndsTheGameEvenWhenItsSaveFails) {
   const std::string save = folder.path + "/saveData.dat";
-  for (const bool displayLost : {false, true}) {
+  constexpr int kDisplayLost = 0;
+  for (const int end : {SIGHUP, SIGTERM, SIGINT, kDisplayLost}) {
+    // The file must be this game's save, not one that it is still to load.
+    unlink(save.c_str());
     Process game(Game());
-    ASSERT_TRUE(Eventually([&] { return access(save.c_str(), F_OK) == 0; }));
-    ASSERT_EQ(mkdir((save + ".new").c_str(), 0700), 0);
-    if (displayLost) {
+    MakeSavesFail(save);
+    if (end == kDisplayLost) {
       server.Signal(SIGKILL);
       server.Finish();
     } else {
-      game.Signal(SIGHUP);
+      game.Signal(end);
     }
-    EXPECT_TRUE(Eventually([&] { return !game.Running(); })) << displayLost;
+    EXPECT_TRUE(Eventually([&] { return !game.Running(); })) << end;
     EXPECT_THAT(Text("railvault.log"), testing::HasSubstr("The game was not saved"));
-    ASSERT_EQ(rmdir((save + ".new").c_str()), 0);
+    ASSERT_EQ(rmdir(save.c_str()), 0);
   }
 }
 
@@ -195,16 +220,60 @@ TEST_F(WindowTest, OneDataFolderServesOneGameAtATime) {
   // With no display, so that no message box waits for a click.
   const std::string second =
       Format("env -u DISPLAY {} --data-dir {}", Program("railvault"), folder.path);
-  const auto refused = RunCommand(second);
-  EXPECT_EQ(refused.status, 1);
-  EXPECT_THAT(Split(Trim(refused.output), '\n'),
-              testing::ElementsAre(testing::HasSubstr("already running on the data folder")));
+  // Whatever becomes of the files in the folder.
+  const std::string lockFile = folder.path + "/railvault.lock";
+  for (const bool replaced : {false, true}) {
+    unlink(lockFile.c_str());
+    if (replaced) std::ofstream(lockFile) << "another file";
+    const auto refused = RunCommand(second);
+    EXPECT_EQ(refused.status, 1) << replaced;
+    EXPECT_THAT(Split(Trim(refused.output), '\n'),
+                testing::ElementsAre(testing::HasSubstr("already running on the data folder")));
+  }
 
   // A game that dies leaves the folder free.
   first.Signal(SIGKILL);
   first.Finish();
   Process next(Game());
   EXPECT_TRUE(Eventually([&] { return unlink(save.c_str()) == 0; }));
+}
+
+// The lock, the preferences and the log went with the folder.
+TEST_F(WindowTest, ADataFolderDeletedWhileTheGameRunsIsMadeAgainWhole) {
+  const std::string data = folder.path + "/data";
+  Process game(Game(data));
+  ASSERT_TRUE(Eventually([&] { return fs::exists(data + "/saveData.dat"); }));
+  // A save may come while the folder is being deleted.
+  ASSERT_TRUE(Eventually([&] {
+    std::error_code notEmpty;
+    fs::remove_all(data, notEmpty);
+    return !notEmpty;
+  }));
+  ASSERT_TRUE(Eventually([&] { return fs::exists(data + "/saveData.dat"); }));
+  // At the end of the frame that saved.
+  EXPECT_TRUE(Eventually([&] { return fs::exists(data + "/preferences.json"); }));
+  CloseWindow();
+  EXPECT_EQ(game.Finish(), 0);
+  EXPECT_THAT(ReadWholeFile(data + "/railvault.log").value_or(""),
+              testing::HasSubstr("On Application Quit"));
+}
+
+// A folder stands for a file that the player's account may not read.
+TEST_F(WindowTest, ASaveThatCannotBeReadIsLeftAsItWasAndTheGameEndsSayingWhy) {
+  const std::string save = folder.path + "/saveData.dat";
+  ASSERT_EQ(mkdir(save.c_str(), 0700), 0);
+  Process game(Format("{} 2>{}/complaint", Game(), folder.path));
+  ASSERT_TRUE(Eventually([&] { return Contains(Text("complaint"), "cannot read"); }));
+  // The game's window is gone by now, or on its way, and the message box comes.
+  EXPECT_TRUE(Eventually([&] {
+    if (!Windows().empty()) CloseWindow();
+    return !game.Running();
+  }));
+  EXPECT_NE(game.Finish(), 0);
+  EXPECT_THAT(Text("complaint"), testing::HasSubstr(save + ": Is a directory"));
+  EXPECT_TRUE(fs::is_directory(save));
+  EXPECT_FALSE(fs::exists(save + ".damaged-1"));
+  EXPECT_FALSE(fs::exists(folder.path + "/preferences.json"));
 }
 
 TEST_F(WindowTest, AGameThatCannotStartSaysWhyInAMessageBoxToo) {

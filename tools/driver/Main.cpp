@@ -1,5 +1,6 @@
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 
 #include "driver/Driver.h"
 #include "platform/drawing/ImageSurface.h"
@@ -31,6 +32,7 @@ int Drive(const Options& options) {
     if (driver.Killed()) return 0;
     if (scripted && !answer.ok) return 1;
   }
+  if (!engine.Failure().empty()) throw std::runtime_error(engine.Failure());
   engine.Quit();
   return 0;
 }

@@ -11,10 +11,12 @@ namespace {
 
 constexpr std::size_t kLargestFile = 1 << 20;
 std::unique_ptr<spdlog::logger> logger;
+std::string openFile;
 
 }  // namespace
 
 void Open(const std::string& file) {
+  openFile = file;
   logger = std::make_unique<spdlog::logger>(
       "railvault", std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, kLargestFile, 1));
   logger->set_pattern("%Y-%m-%d %T %l: %v");
@@ -22,6 +24,15 @@ void Open(const std::string& file) {
   logger->flush_on(spdlog::level::info);
   // A full disk must not fill the terminal with complaints about the log.
   logger->set_error_handler([](const std::string&) {});
+}
+
+void Reopen() {
+  if (!logger) return;
+  try {
+    Open(openFile);
+  } catch (const std::exception&) {
+    // The lines go on to the file that was open.
+  }
 }
 
 void Write(Level level, const std::string& line) {

@@ -10,6 +10,8 @@ enum class Level { Debug, Info, Warning, Error };
 
 /// Starts a size-capped file; until then lines are dropped. Throws when it cannot be written.
 void Open(const std::string& file);
+/// Opens the file by its name again, after it was deleted or moved away with its folder.
+void Reopen();
 void Write(Level level, const std::string& line);
 /// True when RAILVAULT_DEBUG is set in the environment.
 bool KeepsDebugLines();

@@ -44,6 +44,7 @@ void Application::LoadScene(std::string_view name) { Engine::Current().RequestSc
 void Application::LoadScene(int buildIndex) { Engine::Current().RequestScene(buildIndex); }
 void Application::Quit() { Engine::Current().RequestQuit(); }
 bool Application::CallOffQuit() { return Engine::Current().CallOffQuit(); }
+void Application::Abandon(std::string why) { Engine::Current().Abandon(std::move(why)); }
 
 bool Application::OpenWebPage(const std::string& address) {
   if (!address.starts_with("http://") && !address.starts_with("https://")) {

@@ -28,6 +28,7 @@ Engine::Engine(Host given)
   Time::frameCount_ = 0;
   Time::scale = 1;
   scene_ = std::make_unique<Scene>(faults);
+  foldersMade_ = host.storage->FoldersMade();
 }
 
 Engine::~Engine() {
@@ -77,6 +78,7 @@ void Engine::RunFrame(double realSeconds) {
   scene_->Timers().RunDue();
   scene_->StartPending();
   scene_->DestroyDoomed();
+  if (!failure_.empty()) return;
   if (requestedScene_) LoadRequestedScene();
   if (quitRequested_) QuitAsRequested();
   SavePreferences();
@@ -123,6 +125,11 @@ void Engine::Quit() {
   SavePreferences();
 }
 
+void Engine::Abandon(std::string why) {
+  failure_ = std::move(why);
+  hasQuit_ = true;
+}
+
 void Engine::QuitAsRequested() {
   quitRequested_ = false;
   quitMayBeCalledOff_ = true;
@@ -137,7 +144,16 @@ bool Engine::CallOffQuit() {
 }
 
 void Engine::SavePreferences() {
+  FollowDataFolder();
   if (preferences.Changed()) preferences.Flush();
+}
+
+// A save made the data folder again after it was deleted or moved away with all it held.
+void Engine::FollowDataFolder() {
+  const int made = host.storage->FoldersMade();
+  if (made == std::exchange(foldersMade_, made)) return;
+  Log::Reopen();
+  preferences.Lost();
 }
 
 }  // namespace rv

@@ -45,6 +45,11 @@ class Engine {
   /// While the scene is told of a requested quit: no quit after all. Says whether it took effect.
   bool CallOffQuit();
   bool HasQuit() const { return hasQuit_; }
+  /// Ends the game at the end of the frame with no quit and nothing written, as going on would do
+  /// harm; the program then fails with `why`.
+  void Abandon(std::string why);
+  /// Why the game was abandoned; empty when it was not.
+  const std::string& Failure() const { return failure_; }
 
   Host host;
   Resources resources;
@@ -60,6 +65,7 @@ class Engine {
   void LoadRequestedScene();
   void QuitAsRequested();
   void SavePreferences();
+  void FollowDataFolder();
 
   std::vector<std::pair<std::string, Action>> scenes_;
   std::optional<std::size_t> requestedScene_;
@@ -71,6 +77,8 @@ class Engine {
   bool hasQuit_ = false;
   bool quitMayBeCalledOff_ = false;
   bool quitCalledOff_ = false;
+  std::string failure_;
+  int foldersMade_ = 0;
 };
 
 }  // namespace rv

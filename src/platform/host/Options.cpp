@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <stdexcept>
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Strings.h"
@@ -17,9 +18,20 @@ std::string Environment(const char* name) {
   return value ? value : "";
 }
 
+/// A service or a job started by the system may come without HOME; the account still has one.
+std::string HomeFolder() {
+  const std::string home = Environment("HOME");
+  if (!home.empty()) return home;
+  const passwd* user = getpwuid(getuid());
+  return user && user->pw_dir ? user->pw_dir : "";
+}
+
+/// Empty when no home is known either.
 std::string DefaultDataDir() {
   const std::string base = Environment("XDG_DATA_HOME");
-  return (base.starts_with('/') ? base : Environment("HOME") + "/.local/share") + "/railvault";
+  if (base.starts_with('/')) return base + "/railvault";
+  const std::string home = HomeFolder();
+  return home.empty() ? "" : home + "/.local/share/railvault";
 }
 
 std::string LoginName() {
@@ -75,6 +87,10 @@ Options Options::Parse(int argc, char** argv, Program program) {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     std::exit(app.exit(error));
+  }
+  // An empty name would be the current folder, wherever that is.
+  if (options.dataDir.empty()) {
+    throw std::runtime_error("no data folder is named; give one with --data-dir");
   }
   if (options.servicesFile.empty()) options.servicesFile = options.dataDir + "/services.db";
   return options;

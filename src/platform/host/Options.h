@@ -13,7 +13,7 @@ namespace rv {
 struct Options {
   enum class Program { Game, Driver };
 
-  /// Ends the process after --help or a mistake.
+  /// Ends the process after --help or a mistake. Throws when no data folder is named or known.
   static Options Parse(int argc, char** argv, Program program);
 
   std::string dataDir;

@@ -11,10 +11,10 @@
 namespace rv {
 namespace {
 
-volatile std::sig_atomic_t hungUp = 0;
+volatile std::sig_atomic_t signalled = 0;
 std::function<void()> lastQuit;
 
-void NoteHangUp(int) { hungUp = 1; }
+void NoteSignal(int) { signalled = 1; }
 
 // Xlib ends the process as soon as this returns, and nothing can be drawn any more, so the quit
 // runs here and then the process ends without the clean-up that would talk to the dead display.
@@ -28,25 +28,26 @@ int EndWithTheDisplay(Display*) {
   std::_Exit(0);
 }
 
-/// A game started under nohup keeps ignoring the hang-up, as it was asked to.
-void WatchHangUp() {
+/// A signal that the game was started to ignore stays ignored: a hang-up under nohup, an interrupt
+/// in the background of a script.
+void Watch(int signal) {
   struct sigaction action {};
-  sigaction(SIGHUP, nullptr, &action);
+  sigaction(signal, nullptr, &action);
   if (action.sa_handler == SIG_IGN) return;
-  action.sa_handler = NoteHangUp;
+  action.sa_handler = NoteSignal;
   action.sa_flags = SA_RESTART;
   sigemptyset(&action.sa_mask);
-  sigaction(SIGHUP, &action, nullptr);
+  sigaction(signal, &action, nullptr);
 }
 
 }  // namespace
 
 void OnSessionEnd(std::function<void()> quit) {
   lastQuit = std::move(quit);
-  WatchHangUp();
+  for (const int signal : {SIGHUP, SIGINT, SIGTERM}) Watch(signal);
   XSetIOErrorHandler(EndWithTheDisplay);
 }
 
-bool SessionHungUp() { return hungUp != 0; }
+bool SessionSignalled() { return signalled != 0; }
 
 }  // namespace rv

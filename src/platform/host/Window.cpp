@@ -37,6 +37,8 @@ void StartVideo() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // SDL would make SIGINT and SIGTERM a close, which a failed save calls off.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   const bool named =
       SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
   if (!named || SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -137,12 +139,12 @@ void Window::Run(Engine& engine) {
   OnSessionEnd([&engine] { engine.Quit(); });
   auto touched = Steady::now();
   for (auto last = Steady::now(); !engine.HasQuit();) {
-    // SDL reports the first finger as the mouse, and SIGINT and SIGTERM as a quit.
+    // SDL reports the first finger as the mouse.
     for (SDL_Event event; SDL_PollEvent(&event);) {
       Handle(event, engine);
       touched = Steady::now();
     }
-    if (SessionHungUp()) engine.RequestQuit();
+    if (SessionSignalled()) engine.Quit();
     const auto now = Steady::now();
     engine.host.view = Pixels();
     engine.Advance(std::chrono::duration<double>(now - std::exchange(last, now)).count());

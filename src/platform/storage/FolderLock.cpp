@@ -12,10 +12,11 @@
 namespace rv {
 namespace {
 
-// Not inherited by a browser that the game starts, which could otherwise outlive it and keep the
-// folder locked.
-int OpenLockFile(const std::string& file) {
-  return open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+// The folder itself is locked, not a file in it: a file could be deleted or replaced while the game
+// runs, and the next game would lock the new one. Not inherited by a browser that the game starts,
+// which could otherwise outlive it and keep the folder locked.
+int OpenFolder(const std::string& folder) {
+  return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
 /// 0, or the errno that stopped it; EWOULDBLOCK when another process holds the lock.
@@ -29,7 +30,7 @@ int LockAlone(int descriptor) {
 }  // namespace
 
 FolderLock::FolderLock(const std::string& folder)
-    : file_(folder + "/railvault.lock"), descriptor_(OpenLockFile(file_)) {
+    : folder_(folder), descriptor_(OpenFolder(folder)) {
   if (descriptor_ < 0) {
     throw std::runtime_error("cannot lock the data folder " + folder + ": " + std::strerror(errno));
   }
@@ -47,11 +48,11 @@ FolderLock::~FolderLock() { close(descriptor_); }
 bool FolderLock::Renew() {
   struct stat held {};
   struct stat named {};
-  if (fstat(descriptor_, &held) == 0 && stat(file_.c_str(), &named) == 0 &&
+  if (fstat(descriptor_, &held) == 0 && stat(folder_.c_str(), &named) == 0 &&
       held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
     return true;
   }
-  const int renewed = OpenLockFile(file_);
+  const int renewed = OpenFolder(folder_);
   if (renewed < 0) return false;
   if (const int cause = LockAlone(renewed)) {
     close(renewed);

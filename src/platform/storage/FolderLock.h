@@ -19,7 +19,7 @@ class FolderLock {
   bool Renew();
 
  private:
-  std::string file_;
+  std::string folder_;
   int descriptor_;
 };
 

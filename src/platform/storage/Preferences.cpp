@@ -1,6 +1,9 @@
 #include "platform/storage/Preferences.h"
 
+#include <cerrno>
+#include <cstring>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "platform/base/Log.h"
 #include "platform/base/Maths.h"
@@ -14,7 +17,13 @@ const std::string kFile = "preferences.json";
 }  // namespace
 
 Preferences::Preferences(Storage& storage) : storage_(storage) {
-  const auto document = nlohmann::json::parse(storage.Read(kFile).value_or("{}"), nullptr, false);
+  const auto bytes = storage.Read(kFile);
+  // Taken for empty, the file would be written over at the first change.
+  if (!bytes && storage.LastError() != ENOENT) {
+    throw std::runtime_error(Format("cannot read the preferences {}: {}", storage.PathOf(kFile),
+                                    std::strerror(storage.LastError())));
+  }
+  const auto document = nlohmann::json::parse(bytes.value_or("{}"), nullptr, false);
   if (!document.is_object()) {
     Log::Warning("{} cannot be read; starting without preferences", kFile);
     return;

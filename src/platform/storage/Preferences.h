@@ -11,7 +11,8 @@ class Storage;
 /// Small values by key, kept in the data folder. A key of another type counts as missing.
 class Preferences {
  public:
-  /// A file that cannot be understood gives an empty store.
+  /// A file that cannot be understood gives an empty store. Throws when the file is there but
+  /// cannot be read.
   explicit Preferences(Storage& storage);
 
   /// The running engine's.
@@ -30,6 +31,8 @@ class Preferences {
   /// does so at the end of a frame that changed one.
   bool Flush();
   bool Changed() const { return changed_; }
+  /// The file went with its folder: the next flush writes every value again.
+  void Lost() { changed_ = true; }
 
  private:
   using Value = std::variant<int, float, std::string>;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
@@ -16,6 +17,7 @@ namespace {
 
 class Descriptor {
  public:
+  explicit Descriptor(int number) : number_(number) {}
   Descriptor(const std::string& path, int flags)
       : number_(open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
   Descriptor(const Descriptor&) = delete;
@@ -29,9 +31,7 @@ class Descriptor {
 };
 
 /// 0, or the errno of the step that failed.
-int WriteAndFlush(const std::string& path, std::string_view bytes) {
-  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-  if (file < 0) return errno;
+int WriteAndFlush(int file, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(file, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
@@ -40,6 +40,17 @@ int WriteAndFlush(const std::string& path, std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
   return fsync(file) == 0 ? 0 : errno;
+}
+
+/// Writes the bytes to a new file beside `file`, named for this writer alone: the save files of
+/// two data folders may lead to one file, and two games must not write into each other's. `beside`
+/// names it as soon as it exists. 0, or the errno of the step that failed.
+int WriteBeside(const std::string& file, std::string_view bytes, std::string& beside) {
+  std::string name = file + ".new-XXXXXX";
+  const Descriptor written(mkostemp(name.data(), O_CLOEXEC));
+  if (written < 0) return errno;
+  beside = std::move(name);
+  return WriteAndFlush(written, bytes);
 }
 
 int RenameAndFlush(const std::string& from, const std::string& to) {
@@ -53,6 +64,8 @@ int RenameAndFlush(const std::string& from, const std::string& to) {
 
 /// The file that a chain of symbolic links ends at; the path itself when it is no link.
 std::string FollowLinks(std::filesystem::path path) {
+  // A link named with a slash at its end reads as the folder it leads to, not as a link.
+  if (!path.has_filename()) path = path.parent_path();
   constexpr int kMostLinks = 40;
   for (int link = 0; link < kMostLinks; ++link) {
     std::error_code notALink;
@@ -63,23 +76,34 @@ std::string FollowLinks(std::filesystem::path path) {
   return path;
 }
 
+/// Says whether it had to make it. A folder that is a symbolic link leading nowhere would count as
+/// a file in the way, so the folder that it leads to is made.
+bool MakeFolder(const std::string& folder, std::error_code& error) {
+  return std::filesystem::create_directories(FollowLinks(folder), error);
+}
+
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
+std::optional<std::string> ReadWholeFile(const std::string& path, int* error) {
+  const auto failed = [error] {
+    if (error) *error = errno;
+    return std::nullopt;
+  };
   const Descriptor file(path, O_RDONLY);
-  if (file < 0) return std::nullopt;
+  if (file < 0) return failed();
   std::string bytes;
   std::array<char, 1 << 15> block;
   while (const ssize_t count = read(file, block.data(), block.size())) {
-    if (count < 0 && errno != EINTR) return std::nullopt;
+    if (count < 0 && errno != EINTR) return failed();
     if (count > 0) bytes.append(block.data(), static_cast<std::size_t>(count));
   }
+  if (error) *error = 0;
   return bytes;
 }
 
 DiskStorage::DiskStorage(std::string folder) : folder_(std::move(folder)) {
   std::error_code ignored;
-  std::filesystem::create_directories(folder_, ignored);
+  MakeFolder(folder_, ignored);
   const std::string probe = folder_ + "/.writable";
   if (Descriptor(probe, O_WRONLY | O_CREAT) < 0) {
     throw std::runtime_error("cannot write to the data folder " + folder_);
@@ -93,13 +117,13 @@ bool DiskStorage::Exists(const std::string& name) const {
 }
 
 std::optional<std::string> DiskStorage::Read(const std::string& name) const {
-  return ReadWholeFile(PathOf(name));
+  return ReadWholeFile(PathOf(name), &lastError_);
 }
 
 bool DiskStorage::Write(const std::string& name, std::string_view bytes) {
   // Someone may have deleted or moved the folder while the game ran.
   std::error_code folderMissing;
-  std::filesystem::create_directories(folder_, folderMissing);
+  if (MakeFolder(folder_, folderMissing)) ++foldersMade_;
   if (folderMissing) {
     lastError_ = folderMissing.value();
     return false;
@@ -110,10 +134,10 @@ bool DiskStorage::Write(const std::string& name, std::string_view bytes) {
   }
   // A link may lead into another folder, a synced one say; the new file must be made there.
   const std::string file = FollowLinks(PathOf(name));
-  const std::string beside = file + ".new";
-  lastError_ = WriteAndFlush(beside, bytes);
+  std::string beside;
+  lastError_ = WriteBeside(file, bytes, beside);
   if (lastError_ == 0) lastError_ = RenameAndFlush(beside, file);
-  if (lastError_ != 0) unlink(beside.c_str());
+  if (lastError_ != 0 && !beside.empty()) unlink(beside.c_str());
   return lastError_ == 0;
 }
 
@@ -125,8 +149,10 @@ bool DiskStorage::Rename(const std::string& from, const std::string& to) {
 void DiskStorage::Delete(const std::string& name) { unlink(PathOf(name).c_str()); }
 
 std::optional<std::string> MemoryStorage::Read(const std::string& name) const {
+  const auto refused = unreadable.find(name);
   const auto file = files.find(name);
-  return file == files.end() ? std::nullopt : std::optional(file->second);
+  lastError_ = refused != unreadable.end() ? refused->second : file == files.end() ? ENOENT : 0;
+  return lastError_ != 0 ? std::nullopt : std::optional(file->second);
 }
 
 bool MemoryStorage::Write(const std::string& name, std::string_view bytes) {

@@ -20,7 +20,7 @@ class Storage {
   static Storage& Current();
 
   virtual bool Exists(const std::string& name) const = 0;
-  /// Nothing when it is missing or cannot be read.
+  /// Nothing when it is missing or cannot be read; `LastError` then tells which.
   virtual std::optional<std::string> Read(const std::string& name) const = 0;
   /// All or nothing: after a failure, or a kill at any instant, the old file is still whole.
   [[nodiscard]] virtual bool Write(const std::string& name, std::string_view bytes) = 0;
@@ -28,11 +28,15 @@ class Storage {
   virtual void Delete(const std::string& name) = 0;
   /// For messages.
   virtual std::string PathOf(const std::string& name) const { return name; }
-  /// Why the last write or rename failed, as an errno value; 0 when it succeeded.
+  /// Why the last read, write or rename failed, as an errno value (ENOENT for a missing file); 0
+  /// when it succeeded.
   int LastError() const { return lastError_; }
+  /// How many times a write found the folder gone and made it again, without what it held.
+  int FoldersMade() const { return foldersMade_; }
 
  protected:
-  int lastError_ = 0;
+  mutable int lastError_ = 0;
+  int foldersMade_ = 0;
 };
 
 class DiskStorage : public Storage {
@@ -42,8 +46,9 @@ class DiskStorage : public Storage {
 
   bool Exists(const std::string& name) const override;
   std::optional<std::string> Read(const std::string& name) const override;
-  /// Makes the folder again when it has gone. A file that is a symbolic link stays one: the file
-  /// it leads to is replaced, beside itself.
+  /// Makes the folder again when it has gone; a folder that is a symbolic link stays one, and the
+  /// folder it leads to is made. A file that is a link stays one too: the file it leads to is
+  /// replaced, beside itself.
   bool Write(const std::string& name, std::string_view bytes) override;
   bool Rename(const std::string& from, const std::string& to) override;
   void Delete(const std::string& name) override;
@@ -66,11 +71,14 @@ class MemoryStorage : public Storage {
   void Delete(const std::string& name) override { files.erase(name); }
 
   std::map<std::string, std::string> files;
+  /// Reading these files fails, for these reasons.
+  std::map<std::string, int> unreadable;
   /// Every write and rename fails while this is set, for this reason.
   bool readOnly = false;
   int refusal = EROFS;
 };
 
-std::optional<std::string> ReadWholeFile(const std::string& path);
+/// Nothing when it cannot be read; `error`, when given, then holds the errno.
+std::optional<std::string> ReadWholeFile(const std::string& path, int* error = nullptr);
 
 }  // namespace rv
