@@ -32,14 +32,17 @@ double BalanceSavedIn(const std::string& path) {
 
 // The preferences go with it, and must be there again too, though none of them changed since.
 TEST(SaveFailures, ADataFolderDeletedOrMovedIsMadeAgainByTheNextSave) {
-  for (const std::string way : {"deleted", "moved", "deleted behind its link"}) {
+  for (const std::string way :
+       {"deleted", "moved", "deleted behind its link", "deleted behind a link above it"}) {
     TemporaryFolder parent;
-    const std::string folder = parent.path + "/data";
-    const bool linked = way == "deleted behind its link";
+    const bool linked = way.starts_with("deleted behind");
+    const bool above = way.ends_with("above it");
+    const std::string link = parent.path + (above ? "/games" : "/data");
+    const std::string folder = above ? link + "/data" : link;
     const std::string real = linked ? parent.path + "/real" : folder;
     if (linked) {
       fs::create_directories(real);
-      fs::create_symlink("real", folder);
+      fs::create_symlink("real", link);
     }
     TestGame game;
     game.host.storage = std::make_shared<DiskStorage>(folder);
@@ -55,7 +58,7 @@ TEST(SaveFailures, ADataFolderDeletedOrMovedIsMadeAgainByTheNextSave) {
     game.Wait(15);
     EXPECT_EQ(BalanceSavedIn(folder + "/" + kFile), 4321) << way;
     EXPECT_TRUE(fs::exists(folder + "/preferences.json")) << way;
-    EXPECT_EQ(fs::is_symlink(folder), linked) << way;
+    EXPECT_EQ(fs::is_symlink(link), linked) << way;
     EXPECT_FALSE(NoticeSays(game, "could not be saved"));
   }
 }

@@ -76,10 +76,17 @@ std::string FollowLinks(std::filesystem::path path) {
   return path;
 }
 
-/// Says whether it had to make it. A folder that is a symbolic link leading nowhere would count as
-/// a file in the way, so the folder that it leads to is made.
-bool MakeFolder(const std::string& folder, std::error_code& error) {
-  return std::filesystem::create_directories(FollowLinks(folder), error);
+/// Says whether it had to make it. A symbolic link leading nowhere, be it the folder or one above
+/// it, would count as a file in the way, so the folder that it leads to is made. `depth` bounds
+/// links that lead back down into themselves.
+bool MakeFolder(const std::filesystem::path& folder, std::error_code& error, int depth = 0) {
+  constexpr int kDeepest = 64;
+  const std::filesystem::path real = FollowLinks(folder);
+  if (std::filesystem::is_directory(real, error)) return false;
+  error.clear();
+  const std::filesystem::path above = real.parent_path();
+  if (depth < kDeepest && !above.empty() && above != real) MakeFolder(above, error, depth + 1);
+  return !error && std::filesystem::create_directory(real, error);
 }
 
 }  // namespace
