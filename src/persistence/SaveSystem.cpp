@@ -153,7 +153,9 @@ bool SaveSystem::SaveGameJson() {
   } catch (const SaveError& error) {
     Log::Error("The game was not saved: {}", error.what());
     lastFailure = "Your progress could not be saved: " + CauseOf(error);
-    if (!std::exchange(failureWasTold, true)) {
+    // Told in its place, a question would be lost with its answers; the next save tells it.
+    if (!failureWasTold && !ReminderManager::instance->AsksQuestion()) {
+      failureWasTold = true;
       TellPlayer(lastFailure + SafetyOfLastSave() + " The game will keep trying.");
     }
     return false;

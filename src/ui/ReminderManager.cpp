@@ -86,6 +86,8 @@ void ReminderManager::OpenReminder(ReminderType reminderType, const std::string&
   if (reminderType == ReminderType::notEnoughOffice) CloseReminderDelayed();
 }
 
+bool ReminderManager::AsksQuestion() const { return IsOpen() && MainActionBtn->Owner().Active(); }
+
 void ReminderManager::Resize(float width, float height) {
   ReminderTransform->box.width = std::clamp(width * kScale, kNarrowest, kWidest);
   heightKeeper->box.height = std::max(0.0, height * kScale - kHeightAroundMessage);

@@ -42,6 +42,8 @@ class ReminderManager : public Component {
   void CloseReminderInstantly();
   void CloseReminderDelayed();
   bool IsOpen() const { return ReminderPopup->Active(); }
+  /// Open with a main button: the player is being asked something.
+  bool AsksQuestion() const;
   /// CloseReminderInstantly, for a list of actions.
   static Action Closer();
 

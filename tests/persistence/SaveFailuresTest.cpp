@@ -100,6 +100,9 @@ TEST(SaveFailures, EachRunOfFailuresIsToldAndNamesItsCause) {
       {EROFS, "may not write to its folder"}, {EIO, "Input/output error"},
       {ENOENT, "its folder is gone"},         {EWOULDBLOCK, "another Railvault now runs"},
   };
+  // A failure waits for the answer to an open question, the offer to sign in among them.
+  game.Wait(26);
+  game.Do("tap ReminderCloseButton");
   for (const auto& [error, words] : causes) {
     game.Wait(1);
     // A deleted folder takes the last save with it.
@@ -120,6 +123,21 @@ TEST(SaveFailures, EachRunOfFailuresIsToldAndNamesItsCause) {
   game.Wait(15);
   EXPECT_TRUE(NoticeSays(game, "the game found a fault in it"));
   gamemanager::BoughtOfficesCount = 3;
+}
+
+// The question would be lost with its answers, and the player would not know what was asked.
+TEST(SaveFailures, AFailureIsToldOnceTheOpenQuestionIsAnswered) {
+  TestGame game;
+  game.LaunchFrom("middle");
+  game.Do("tap CompanyButton\nwait 0.5\ntap SharesTab\ntap SellSharesButton\nwait 0.5");
+  ASSERT_TRUE(NoticeSays(game, "about to sell your company shares"));
+  game.storage->readOnly = true;
+  game.storage->refusal = ENOSPC;
+  game.Wait(16);
+  EXPECT_TRUE(NoticeSays(game, "about to sell your company shares"));
+  EXPECT_FALSE(NoticeSays(game, "the device is full"));
+  game.Do("tap ReminderCloseButton\nwait 16");
+  EXPECT_TRUE(NoticeSays(game, "the device is full"));
 }
 
 TEST(SaveFailures, AFailedSaveAtACloseIsToldAndASecondCloseLeaves) {
