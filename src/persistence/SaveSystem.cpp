@@ -94,7 +94,10 @@ void WriteLiveGame() {
   // The older file is worth more than a new one that the next start would refuse.
   CheckSnapshot(snapshot);
   const std::string& bytes = SaveSystem::encryptedDataToSaveToCloud = Encode(std::move(snapshot));
-  if (!bytes.empty() && bytes == lastWritten.bytes) return;
+  // The quit's save is the last chance: whatever became of the file since this frame's save, it
+  // must hold the game when the game ends.
+  const bool last = gamemanager::currentState == gamemanager::State::Quitting;
+  if (!bytes.empty() && bytes == lastWritten.bytes && !last) return;
   if (bytes.empty()) throw SaveError("the snapshot cannot be encrypted");
   Storage& storage = Storage::Current();
   if (!storage.Write(kFile, bytes)) {

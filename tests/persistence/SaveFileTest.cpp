@@ -366,6 +366,18 @@ TEST(SaveFile, APauseCostsOneWrite) {
   EXPECT_EQ(SaveNow(game)["CurrentBalance"], 7) << "a change within the frame is still written";
 }
 
+// A signal or a lost display quits between two frames, in the wake of the last frame's save; the
+// file may have been removed since.
+TEST(SaveFile, TheQuitIsSavedEvenRightAfterASaveOfTheSameGame) {
+  TestGame game;
+  game.LaunchFrom("late");
+  game.Wait(1);
+  ASSERT_TRUE(SaveGameData::Save());
+  game.storage->files.erase(kFile);
+  game.engine().Quit();
+  EXPECT_TRUE(game.storage->files.contains(kFile));
+}
+
 TEST(SaveFile, PausingAndResumingEachSaveTheProgress) {
   TestGame game;
   game.LaunchFrom("late");
