@@ -238,6 +238,23 @@ TEST_F(WindowTest, OneDataFolderServesOneGameAtATime) {
   EXPECT_TRUE(Eventually([&] { return unlink(save.c_str()) == 0; }));
 }
 
+// The quit's save makes the folder again, and the lines that follow it must land there too.
+TEST_F(WindowTest, ADataFolderDeletedJustBeforeACloseKeepsTheLastLinesOfTheLog) {
+  const std::string data = folder.path + "/data";
+  Process game(Game(data));
+  ASSERT_TRUE(Eventually([&] { return fs::exists(data + "/saveData.dat"); }));
+  ASSERT_TRUE(Eventually([&] {
+    std::error_code notEmpty;
+    fs::remove_all(data, notEmpty);
+    return !notEmpty;
+  }));
+  CloseWindow();
+  EXPECT_EQ(game.Finish(), 0);
+  EXPECT_TRUE(fs::exists(data + "/saveData.dat"));
+  EXPECT_THAT(ReadWholeFile(data + "/railvault.log").value_or(""),
+              testing::HasSubstr("On Application Quit"));
+}
+
 // The lock, the preferences and the log went with the folder.
 TEST_F(WindowTest, ADataFolderDeletedWhileTheGameRunsIsMadeAgainWhole) {
   const std::string data = folder.path + "/data";

@@ -148,11 +148,11 @@ void Engine::SavePreferences() {
   if (preferences.Changed()) preferences.Flush();
 }
 
-// A save made the data folder again after it was deleted or moved away with all it held.
+// A save made the data folder again after it was deleted or moved away with all it held; the
+// storage opened the log there anew.
 void Engine::FollowDataFolder() {
   const int made = host.storage->FoldersMade();
   if (made == std::exchange(foldersMade_, made)) return;
-  Log::Reopen();
   preferences.Lost();
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/base/Log.h"
 #include "platform/storage/FolderLock.h"
 
 namespace rv {
@@ -130,7 +131,12 @@ std::optional<std::string> DiskStorage::Read(const std::string& name) const {
 bool DiskStorage::Write(const std::string& name, std::string_view bytes) {
   // Someone may have deleted or moved the folder while the game ran.
   std::error_code folderMissing;
-  if (MakeFolder(folder_, folderMissing)) ++foldersMade_;
+  if (MakeFolder(folder_, folderMissing)) {
+    ++foldersMade_;
+    // At once, so that the lines that follow this write, the last ones of a quit among them, land
+    // in the folder made again and not in the file that went with the old one.
+    Log::Reopen();
+  }
   if (folderMissing) {
     lastError_ = folderMissing.value();
     return false;
