@@ -6,12 +6,14 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "platform/base/Maths.h"
 #include "platform/drawing/Surface.h"
 #include "platform/host/CoveredQuads.h"
+#include "platform/host/FrameDamage.h"
 #include "platform/host/SoftwareQuads.h"
 #include "platform/host/TintedCopies.h"
 
@@ -53,7 +55,8 @@ class WindowSurface : public Surface {
                         bitmap.width * 4, format_, converted.data(), bitmap.width * 4);
       pixels = converted.data();
     }
-    Finish();
+    DrawEarly();
+    damage_.Forget();
     SDL_UpdateTexture(textures_[texture], &area, pixels, bitmap.width * 4);
     if (!software_) return;
     std::erase_if(opaque_, [&](const auto& entry) { return entry.first[0] == texture; });
@@ -62,7 +65,8 @@ class WindowSurface : public Surface {
   }
 
   void DestroyTexture(int texture) override {
-    Finish();
+    DrawEarly();
+    damage_.Forget();
     std::erase_if(opaque_, [&](const auto& entry) { return entry.first[0] == texture; });
     SDL_DestroyTexture(textures_.extract(texture).mapped());
     texels_.erase(texture);
@@ -70,18 +74,13 @@ class WindowSurface : public Surface {
   }
 
   void Clear(int, int, Pixel ground) override {
-    Finish();
+    DrawEarly();
     tinted_.Age();
-    const auto fill = [&](const PackedImage& target) {
-      const float right = static_cast<float>(target.width),
-                  bottom = static_cast<float>(target.height);
-      const Vertex corner{0, 0, {ground[0], ground[1], ground[2], 255}, 0, 0};
-      Quad all{corner, corner, corner, corner};
-      all[1].x = all[2].x = right;
-      all[2].y = all[3].y = bottom;
-      FillUpright(target, {0, 0, target.width, target.height}, all);
-    };
-    if (OnCanvas(fill)) return;
+    ground_ = ground;
+    shown_.reset();
+    // On the window's pixels, the clear waits with the draw calls for what the frame changes.
+    if ((clearHeld_ = Canvas() != nullptr)) return;
+    damage_.Forget();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, ground[0], ground[1], ground[2], ground[3]);
     SDL_RenderClear(renderer_);
@@ -99,7 +98,50 @@ class WindowSurface : public Surface {
     queued_.insert(queued_.end(), quads.begin(), quads.end());
   }
 
+  /// At the end of a frame: on the window's pixels, only what differs from the last frame is
+  /// drawn again.
   void Finish() override {
+    if (!clearHeld_) return DrawEarly();
+    clearHeld_ = false;
+    SDL_Surface* canvas = Canvas();
+    const SDL_Rect window{0, 0, canvas ? canvas->w : 0, canvas ? canvas->h : 0};
+    if (canvas != std::exchange(lastCanvas_, canvas)) damage_.Forget();
+    shown_ = damage_.Next(calls_, queued_, ground_, window, [this](int texture, const Quad& quad) {
+      return ClipsExactly(texture, quad);
+    });
+    DrawQueued(shown_ ? *shown_ : std::vector{window});
+  }
+
+  /// Shows the frame: on the window's pixels, only the parts that were drawn again.
+  void Present(SDL_Window* window) {
+    if (!shown_) {
+      SDL_RenderPresent(renderer_);
+    } else if (!shown_->empty()) {
+      SDL_RenderFlush(renderer_);
+      SDL_UpdateWindowSurfaceRects(window, shown_->data(), static_cast<int>(shown_->size()));
+    }
+    shown_.reset();
+  }
+
+  /// The window's pixels were lost or moved: the next frame is drawn and shown whole.
+  void Forget() { damage_.Forget(); }
+
+ private:
+  enum class Kind { Fill, OneTexel, OwnSize, Read, Triangles };
+
+  /// A texture changes, or a frame ended without a call to `Finish`: what is queued is drawn
+  /// whole, on a clear window, and so is the next frame.
+  void DrawEarly() {
+    if (!clearHeld_ && calls_.empty()) return;
+    damage_.Forget();
+    if (!std::exchange(clearHeld_, false)) return DrawQueued(std::nullopt);
+    const SDL_Surface* canvas = Canvas();
+    DrawQueued(std::vector{SDL_Rect{0, 0, canvas ? canvas->w : 0, canvas ? canvas->h : 0}});
+  }
+
+  /// The queued calls; given `parts`, only within them, each cleared first.
+  void DrawQueued(const std::optional<std::vector<SDL_Rect>>& parts) {
+    if (parts) std::ranges::for_each(*parts, [this](const SDL_Rect& part) { ClearPart(part); });
     if (calls_.empty()) return;
     const std::vector<SDL_Rect> clips = UncoveredClips(
         calls_, queued_,
@@ -109,9 +151,7 @@ class WindowSurface : public Surface {
       for (std::size_t i = call.first, end = call.first + call.count; i < end;) {
         std::size_t next = i + 1;
         while (next < end && SDL_RectEquals(&clips[next], &clips[i])) ++next;
-        if (!SDL_RectEmpty(&clips[i])) {
-          DrawNow(call.texture, clips[i], {queued_.begin() + i, queued_.begin() + next});
-        }
+        DrawWithin(call.texture, clips[i], {queued_.begin() + i, queued_.begin() + next}, parts);
         i = next;
       }
     }
@@ -119,8 +159,31 @@ class WindowSurface : public Surface {
     queued_.clear();
   }
 
- private:
-  enum class Kind { Fill, OneTexel, OwnSize, Read, Triangles };
+  void DrawWithin(int texture, const SDL_Rect& clip, std::span<const Quad> quads,
+                  const std::optional<std::vector<SDL_Rect>>& parts) {
+    if (!parts) {
+      if (!SDL_RectEmpty(&clip)) DrawNow(texture, clip, quads);
+      return;
+    }
+    for (const SDL_Rect& part : *parts) {
+      SDL_Rect within{};
+      if (SDL_IntersectRect(&clip, &part, &within)) DrawNow(texture, within, quads);
+    }
+  }
+
+  void ClearPart(const SDL_Rect& part) {
+    OnCanvas([&](const PackedImage& target) {
+      const Vertex corner{static_cast<float>(part.x),
+                          static_cast<float>(part.y),
+                          {ground_[0], ground_[1], ground_[2], 255},
+                          0,
+                          0};
+      Quad all{corner, corner, corner, corner};
+      all[1].x = all[2].x = static_cast<float>(part.x + part.w);
+      all[2].y = all[3].y = static_cast<float>(part.y + part.h);
+      FillUpright(target, {part.x, part.y, part.x + part.w, part.y + part.h}, all);
+    });
+  }
 
   void DrawNow(int texture, const SDL_Rect& area, std::span<const Quad> quads) {
     SDL_RenderSetClipRect(renderer_, &area);
@@ -332,6 +395,13 @@ class WindowSurface : public Surface {
   std::vector<QueuedCall> calls_;
   std::vector<Quad> queued_;
   std::map<std::array<int, 5>, bool> opaque_;
+  FrameDamage damage_;
+  Pixel ground_{};
+  /// The clear and the queued calls wait for the frame's end, to be drawn where it changed.
+  bool clearHeld_ = false;
+  SDL_Surface* lastCanvas_ = nullptr;
+  /// Where the frame was drawn again; no value when it was drawn whole.
+  std::optional<std::vector<SDL_Rect>> shown_;
 };
 
 }  // namespace rv
