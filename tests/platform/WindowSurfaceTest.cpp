@@ -286,20 +286,27 @@ TEST_F(FrameDamageTest, ShowsEachFrameAsIfItWereDrawnWhole) {
   const auto frame = [&](const Rect& box, Pixel light, Vec2 turnedAt, std::vector<Quad> over) {
     return Frame{{all, {fill(all, slate)}},
                  {all, {fill({2, 2, 36, 18}, {90, 160, 30, 255})}},
-                 // Stretched, so drawn otherwise when clipped closer.
                  {all, {Upright({4, 22, 20, 14}, light, light, picture)}},
+                 // Stretched and shaded, so drawn otherwise when clipped closer.
+                 {all, {Upright({26, 4, 11, 30}, light, {90, 160, 250, 255}, picture)}},
                  {all, {fill(box, plain)}},
                  {all, {Turned(turnedAt, 8, turnedAt.x / 10, plain, picture)}},
                  {{0, 0, 30, 40}, over}};
   };
-  const Frame first = frame({6, 26, 5, 5}, plain, {32, 30}, {});
+  const auto under = [&](const Rect& box) {
+    Frame covered = frame(box, plain, {32, 30}, {});
+    covered.push_back({all, {fill({3, 3, 34, 34}, slate)}});
+    return covered;
+  };
+  const Frame first = frame({6, 26, 5, 5}, plain, {32, 30}, {fill({28, 6, 3, 3}, veil)});
   const struct {
     const char* what;
     Frame frame;
   } frames[]{
       {"the first frame", first},
       {"the same again", first},
-      {"a fill moved over a stretched picture", frame({12, 27, 5, 5}, plain, {32, 30}, {})},
+      {"fills moved over stretched pictures",
+       frame({12, 27, 5, 5}, plain, {32, 30}, {fill({29, 7, 3, 3}, veil)})},
       {"a turned picture moved and turned",
        frame({12, 27, 5, 5}, plain, {30.5, 31.2}, {fill({8, 4, 6, 6}, veil)})},
       {"a see-through fill moved across two others",
@@ -318,6 +325,10 @@ TEST_F(FrameDamageTest, ShowsEachFrameAsIfItWereDrawnWhole) {
              {{12, 12, 4, 4}, {fill({12, 10, 10, 10}, {200, 30, 30, 180})}},
              {all, {fill({9, 14, 6, 13}, veil)}}}},
       {"all that was before", first},
+      {"an opaque panel over it", under({6, 26, 5, 5})},
+      {"a fill moved under the panel", under({20, 10, 5, 5})},
+      {"a fill moved out from under the panel", under({36, 36, 4, 4})},
+      {"the panel gone", frame({36, 36, 4, 4}, plain, {32, 30}, {})},
   };
   for (const auto& [what, shown] : frames) {
     Show(shown);

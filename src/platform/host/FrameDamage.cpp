@@ -9,7 +9,9 @@ namespace rv {
 namespace {
 
 /// More parts than this cost more in passes over the frame than they save in pixels.
-constexpr std::size_t kMostParts = 6;
+constexpr std::size_t kMostParts = 8;
+/// Smaller quads are not worth looking under.
+constexpr int kSmallestCover = 32 * 32;
 
 std::int64_t Area(const SDL_Rect& rect) { return std::int64_t{rect.w} * rect.h; }
 
@@ -29,33 +31,36 @@ bool Inside(const SDL_Rect& inner, const SDL_Rect& outer) {
          inner.y + inner.h <= outer.y + outer.h;
 }
 
-std::uint64_t HashOf(const QueuedCall& call, std::span<const Quad> quads) {
-  // FNV-1a over the call's texture, clip and quads.
+std::uint64_t HashOf(int texture, const SDL_Rect& clip, const Quad& quad) {
+  // FNV-1a over the texture, the clip and the quad.
   std::uint64_t hash = 14695981039346656037ull;
   const auto add = [&hash](const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
     for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
   };
-  add(&call.texture, sizeof call.texture);
-  add(&call.clip, sizeof call.clip);
-  add(quads.data() + call.first, call.count * sizeof(Quad));
+  add(&texture, sizeof texture);
+  add(&clip, sizeof clip);
+  add(&quad, sizeof quad);
   return hash;
 }
 
-bool SameCall(const QueuedCall& a, std::span<const Quad> aQuads, const QueuedCall& b,
-              std::span<const Quad> bQuads) {
-  static_assert(sizeof(Vertex) == 4 * sizeof(float) + sizeof(Pixel), "vertices have no padding");
-  return a.texture == b.texture && SDL_RectEquals(&a.clip, &b.clip) && a.count == b.count &&
-         std::memcmp(aQuads.data() + a.first, bQuads.data() + b.first, a.count * sizeof(Quad)) == 0;
+/// The pixels wholly inside an opaque upright quad, within `clip`; it paints each of them over.
+SDL_Rect Covered(const Quad& quad, const SDL_Rect& clip) {
+  const auto [minX, maxX] = std::minmax(quad[0].x, quad[1].x);
+  const auto [minY, maxY] = std::minmax(quad[0].y, quad[3].y);
+  const auto side = [](double low, double high, int from, int size) {
+    const double first = std::max(std::ceil(low), double(from));
+    const double last = std::min(std::floor(high), double(from) + size);
+    return std::pair{static_cast<int>(first), static_cast<int>(std::max(first, last))};
+  };
+  if (!(minX <= maxX && minY <= maxY)) return {};
+  const auto [left, right] = side(minX, maxX, clip.x, clip.w);
+  const auto [top, bottom] = side(minY, maxY, clip.y, clip.h);
+  return Within({left, top, right - left, bottom - top}, clip);
 }
 
-SDL_Rect BoundsOf(const QueuedCall& call, std::span<const Quad> quads, const SDL_Rect& window) {
-  const SDL_Rect clip = Within(call.clip, window);
-  SDL_Rect bounds{};
-  for (std::size_t i = call.first; i < call.first + call.count; ++i) {
-    bounds = Union(bounds, PixelsTouched(quads[i], clip));
-  }
-  return bounds;
+bool Opaque(const Quad& quad) {
+  return std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color[3] == 255; });
 }
 
 /// Grows the parts until each holds whole every quad that would be drawn otherwise if cut at it,
@@ -99,7 +104,24 @@ SDL_Rect PixelsTouched(const Quad& quad, const SDL_Rect& clip) {
   return Within({left, top, right - left, bottom - top}, clip);
 }
 
-std::vector<SDL_Rect> Gathered(std::vector<SDL_Rect> rects, std::size_t most) {
+void Subtract(const SDL_Rect& area, const SDL_Rect& cover, std::vector<SDL_Rect>& out) {
+  const SDL_Rect common = Within(area, cover);
+  if (SDL_RectEmpty(&common)) {
+    if (!SDL_RectEmpty(&area)) out.push_back(area);
+    return;
+  }
+  const int right = area.x + area.w, bottom = area.y + area.h;
+  const int commonRight = common.x + common.w, commonBottom = common.y + common.h;
+  const SDL_Rect pieces[]{{area.x, area.y, area.w, common.y - area.y},
+                          {area.x, commonBottom, area.w, bottom - commonBottom},
+                          {area.x, common.y, common.x - area.x, common.h},
+                          {commonRight, common.y, right - commonRight, common.h}};
+  for (const SDL_Rect& piece : pieces) {
+    if (!SDL_RectEmpty(&piece)) out.push_back(piece);
+  }
+}
+
+std::vector<SDL_Rect> Gathered(std::span<const SDL_Rect> rects, std::size_t most) {
   std::vector<SDL_Rect> parts;
   const auto growth = [](const SDL_Rect& a, const SDL_Rect& b) {
     return Area(Union(a, b)) - Area(a) - Area(b);
@@ -132,60 +154,90 @@ std::vector<SDL_Rect> Gathered(std::vector<SDL_Rect> rects, std::size_t most) {
 }
 
 std::optional<std::vector<SDL_Rect>> FrameDamage::Next(std::span<const QueuedCall> calls,
-                                                       std::span<const Quad> quads, Pixel ground,
-                                                       const SDL_Rect& window,
-                                                       const ClipsExactly& exact) {
-  Frame now{{calls.begin(), calls.end()}, {quads.begin(), quads.end()}, {}, ground, window};
-  now.hashes.reserve(calls.size());
-  for (const QueuedCall& call : calls) now.hashes.push_back(HashOf(call, quads));
+                                                       std::span<const Quad> quads,
+                                                       const QuadRules& rules, Pixel ground,
+                                                       const SDL_Rect& window) {
+  now_.ground = ground;
+  now_.window = window;
+  std::vector<SDL_Rect> inexact;
+  Take(calls, quads, rules, inexact);
   const bool whole = !known_ || kept_.ground != ground || !SDL_RectEquals(&kept_.window, &window);
   std::optional<std::vector<SDL_Rect>> parts;
   if (!whole) {
-    parts = Gathered(Unmatched(now), kMostParts);
-    std::vector<SDL_Rect> inexact;
-    for (const QueuedCall& call : calls) {
-      for (std::size_t i = call.first; i < call.first + call.count; ++i) {
-        if (!exact(call.texture, quads[i])) {
-          inexact.push_back(PixelsTouched(quads[i], Within(call.clip, window)));
-        }
-      }
-    }
+    parts = Gathered(Unmatched(), kMostParts);
     TakeInWhole(*parts, inexact);
     for (SDL_Rect& part : *parts) part = Within(part, window);
     std::erase_if(*parts, [](const SDL_Rect& part) { return SDL_RectEmpty(&part); });
   }
-  kept_ = std::move(now);
+  std::swap(kept_, now_);
   known_ = true;
   return parts;
 }
 
-std::vector<SDL_Rect> FrameDamage::Unmatched(const Frame& now) const {
-  std::unordered_map<std::uint64_t, std::vector<std::size_t>> where;
-  for (std::size_t k = 0; k < kept_.calls.size(); ++k) where[kept_.hashes[k]].push_back(k);
-  std::vector<SDL_Rect> changed;
-  const auto lost = [&](std::size_t from, std::size_t to) {
-    for (; from < to; ++from)
-      changed.push_back(BoundsOf(kept_.calls[from], kept_.quads, now.window));
+void FrameDamage::Take(std::span<const QueuedCall> calls, std::span<const Quad> quads,
+                       const QuadRules& rules, std::vector<SDL_Rect>& inexact) {
+  static_assert(sizeof(Vertex) == 4 * sizeof(float) + sizeof(Pixel), "vertices have no padding");
+  now_.drawn.clear();
+  now_.covers.clear();
+  now_.quads.assign(quads.begin(), quads.end());
+  for (const QueuedCall& call : calls) {
+    const SDL_Rect clip = Within(call.clip, now_.window);
+    for (std::size_t i = call.first; i < call.first + call.count; ++i) {
+      const Quad& quad = quads[i];
+      const SDL_Rect touched = PixelsTouched(quad, Within(rules.shown[i], now_.window));
+      now_.drawn.push_back(
+          {call.texture, call.clip, HashOf(call.texture, call.clip, quad), touched});
+      if (SDL_RectEmpty(&touched)) continue;
+      if (!rules.exact(call.texture, quad)) inexact.push_back(touched);
+      if (!Upright(quad) || !Opaque(quad)) continue;
+      const SDL_Rect cover = Covered(quad, clip);
+      if (Area(cover) < kSmallestCover) continue;
+      if (IsFill(quad) || rules.opaque(call.texture, quad)) now_.covers.push_back({i, cover});
+    }
+  }
+}
+
+std::vector<SDL_Rect> FrameDamage::Unmatched() const {
+  std::vector<SDL_Rect> changed, pieces, rest;
+  // Where the quad shows and no opaque quad drawn after it in its frame covers it.
+  const auto add = [&](const Frame& frame, std::size_t i) {
+    pieces.assign(1, frame.drawn[i].touched);
+    const auto later = std::ranges::upper_bound(frame.covers, i, {}, &Covering::quad);
+    for (auto cover = later; cover != frame.covers.end() && !pieces.empty(); ++cover) {
+      rest.clear();
+      for (const SDL_Rect& piece : pieces) Subtract(piece, cover->area, rest);
+      pieces.swap(rest);
+    }
+    changed.insert(changed.end(), pieces.begin(), pieces.end());
   };
-  std::size_t next = 0;  // the first call kept that is not yet matched
-  for (std::size_t i = 0; i < now.calls.size(); ++i) {
+  const auto same = [&](std::size_t k, std::size_t i) {
+    const Drawn& before = kept_.drawn[k];
+    const Drawn& after = now_.drawn[i];
+    return before.hash == after.hash && before.texture == after.texture &&
+           SDL_RectEquals(&before.clip, &after.clip) &&
+           std::memcmp(&kept_.quads[k], &now_.quads[i], sizeof(Quad)) == 0;
+  };
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> where;
+  for (std::size_t k = 0; k < kept_.drawn.size(); ++k) where[kept_.drawn[k].hash].push_back(k);
+  std::size_t next = 0;  // the first quad kept that is not yet matched
+  for (std::size_t i = 0; i < now_.drawn.size(); ++i) {
     std::optional<std::size_t> match;
-    if (const auto found = where.find(now.hashes[i]); found != where.end()) {
+    if (const auto found = where.find(now_.drawn[i].hash); found != where.end()) {
       for (auto k = std::ranges::lower_bound(found->second, next); k != found->second.end(); ++k) {
-        if (SameCall(kept_.calls[*k], kept_.quads, now.calls[i], now.quads)) {
+        if (same(*k, i)) {
           match = *k;
           break;
         }
       }
     }
     if (!match) {
-      changed.push_back(BoundsOf(now.calls[i], now.quads, now.window));
+      add(now_, i);
       continue;
     }
-    lost(next, *match);
+    for (; next < *match; ++next) add(kept_, next);
     next = *match + 1;
   }
-  lost(next, kept_.calls.size());
+  for (; next < kept_.drawn.size(); ++next) add(kept_, next);
   return changed;
 }
 

@@ -106,10 +106,12 @@ class WindowSurface : public Surface {
     SDL_Surface* canvas = Canvas();
     const SDL_Rect window{0, 0, canvas ? canvas->w : 0, canvas ? canvas->h : 0};
     if (canvas != std::exchange(lastCanvas_, canvas)) damage_.Forget();
-    shown_ = damage_.Next(calls_, queued_, ground_, window, [this](int texture, const Quad& quad) {
-      return ClipsExactly(texture, quad);
-    });
-    DrawQueued(shown_ ? *shown_ : std::vector{window});
+    const std::vector<SDL_Rect> clips = Uncovered();
+    const QuadRules rules{
+        clips, [this](int texture, const Quad& quad) { return OpaqueTexels(texture, quad); },
+        [this](int texture, const Quad& quad) { return ClipsExactly(texture, quad); }};
+    shown_ = damage_.Next(calls_, queued_, rules, ground_, window);
+    DrawQueued(shown_ ? *shown_ : std::vector{window}, clips);
   }
 
   /// Shows the frame: on the window's pixels, only the parts that were drawn again.
@@ -134,19 +136,25 @@ class WindowSurface : public Surface {
   void DrawEarly() {
     if (!clearHeld_ && calls_.empty()) return;
     damage_.Forget();
-    if (!std::exchange(clearHeld_, false)) return DrawQueued(std::nullopt);
+    const std::vector<SDL_Rect> clips = Uncovered();
+    if (!std::exchange(clearHeld_, false)) return DrawQueued(std::nullopt, clips);
     const SDL_Surface* canvas = Canvas();
-    DrawQueued(std::vector{SDL_Rect{0, 0, canvas ? canvas->w : 0, canvas ? canvas->h : 0}});
+    DrawQueued(std::vector{SDL_Rect{0, 0, canvas ? canvas->w : 0, canvas ? canvas->h : 0}}, clips);
   }
 
-  /// The queued calls; given `parts`, only within them, each cleared first.
-  void DrawQueued(const std::optional<std::vector<SDL_Rect>>& parts) {
-    if (parts) std::ranges::for_each(*parts, [this](const SDL_Rect& part) { ClearPart(part); });
-    if (calls_.empty()) return;
-    const std::vector<SDL_Rect> clips = UncoveredClips(
+  /// For each queued quad, the part of its call's clip where it shows.
+  std::vector<SDL_Rect> Uncovered() {
+    direct_ = Canvas() != nullptr;
+    return UncoveredClips(
         calls_, queued_,
         [this](int texture, const Quad& quad) { return OpaqueTexels(texture, quad); },
         [this](int texture, const Quad& quad) { return ClipsExactly(texture, quad); });
+  }
+
+  /// The queued calls; given `parts`, only within them, each cleared first.
+  void DrawQueued(const std::optional<std::vector<SDL_Rect>>& parts,
+                  const std::vector<SDL_Rect>& clips) {
+    if (parts) std::ranges::for_each(*parts, [this](const SDL_Rect& part) { ClearPart(part); });
     for (const QueuedCall& call : calls_) {
       for (std::size_t i = call.first, end = call.first + call.count; i < end;) {
         std::size_t next = i + 1;
@@ -213,6 +221,9 @@ class WindowSurface : public Surface {
     if (IsFill(quad) || !Upright(quad)) return true;
     const auto found = texels_.find(texture);
     if (found == texels_.end()) return false;
+    // The processor reads each pixel at its centre, shading one band of pixels at a time.
+    const bool banded = quad[0].color == quad[1].color && quad[3].color == quad[2].color;
+    if (direct_ && !found->second.pixels.empty() && banded) return true;
     const auto whole = [](float at) { return at == std::round(at); };
     const float width = (quad[1].u - quad[0].u) * found->second.width;
     const float height = (quad[3].v - quad[0].v) * found->second.height;
@@ -400,6 +411,8 @@ class WindowSurface : public Surface {
   /// The clear and the queued calls wait for the frame's end, to be drawn where it changed.
   bool clearHeld_ = false;
   SDL_Surface* lastCanvas_ = nullptr;
+  /// Whether this frame is drawn straight into the window's pixels.
+  bool direct_ = false;
   /// Where the frame was drawn again; no value when it was drawn whole.
   std::optional<std::vector<SDL_Rect>> shown_;
 };
