@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <span>
@@ -175,7 +176,14 @@ class WindowSurface : public Surface {
     }
     for (const SDL_Rect& part : *parts) {
       SDL_Rect within{};
-      if (SDL_IntersectRect(&clip, &part, &within)) DrawNow(texture, within, quads);
+      if (!SDL_IntersectRect(&clip, &part, &within)) continue;
+      // Only the quads that reach into the part, which is often small.
+      picked_.clear();
+      std::ranges::copy_if(quads, std::back_inserter(picked_), [&](const Quad& quad) {
+        const SDL_Rect touched = PixelsTouched(quad, within);
+        return !SDL_RectEmpty(&touched);
+      });
+      if (!picked_.empty()) DrawNow(texture, within, picked_);
     }
   }
 
@@ -403,6 +411,7 @@ class WindowSurface : public Surface {
   TintedCopies tinted_;
   std::vector<int> indices_;
   std::vector<Quad> bands_;
+  std::vector<Quad> picked_;
   std::vector<QueuedCall> calls_;
   std::vector<Quad> queued_;
   std::map<std::array<int, 5>, bool> opaque_;
