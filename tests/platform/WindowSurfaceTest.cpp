@@ -337,6 +337,13 @@ TEST_F(FrameDamageTest, ShowsEachFrameAsIfItWereDrawnWhole) {
   Upload(Bitmap(4, 8, {30, 220, 90, 255}));
   Show(first);
   EXPECT_LE(LargestDifference(), 4) << "new pixels in a texture";
+  Bitmap framed(4, 8, {0, 0, 0, 0});  // a picture with clear space about it
+  for (int y = 2; y < 6; ++y) framed.At(1, y) = framed.At(2, y) = {250, 240, 30, 255};
+  Upload(framed);
+  for (const double x : {30.0, 30.4, 33.0, 27.5}) {
+    Show(frame({6, 26, 5, 5}, plain, {x, 31}, {}));
+    EXPECT_LE(LargestDifference(), 4) << "a turned picture with clear space about it, at " << x;
+  }
 }
 
 TEST_F(FrameDamageTest, LeavesAlonePixelsWhereNothingChangedUntilTheWindowLosesThem) {

@@ -9,7 +9,7 @@ namespace rv {
 namespace {
 
 /// More parts than this cost more in passes over the frame than they save in pixels.
-constexpr std::size_t kMostParts = 8;
+constexpr std::size_t kMostParts = 12;
 /// Smaller quads are not worth looking under.
 constexpr int kSmallestCover = 32 * 32;
 
@@ -64,23 +64,35 @@ bool Opaque(const Quad& quad) {
 }
 
 /// Grows the parts until each holds whole every quad that would be drawn otherwise if cut at it,
-/// and no two overlap, which would blend what they share twice.
+/// and no two overlap, which would blend what they share twice: where two overlap, one gives the
+/// other what they share, unless such a quad lies there.
 void TakeInWhole(std::vector<SDL_Rect>& parts, std::span<const SDL_Rect> inexact) {
-  for (bool grown = true; grown;) {
-    grown = false;
+  constexpr int kRoundsSplitting = 8;
+  for (int round = 0, grown = 1; grown; ++round) {
+    grown = 0;
     for (SDL_Rect& part : parts) {
       for (const SDL_Rect& quad : inexact) {
         if (!SDL_HasIntersection(&quad, &part) || Inside(quad, part)) continue;
         part = Union(part, quad);
-        grown = true;
+        grown = 1;
       }
     }
     for (std::size_t a = 0; a < parts.size(); ++a) {
       for (std::size_t b = a + 1; b < parts.size(); ++b) {
-        if (!SDL_HasIntersection(&parts[a], &parts[b])) continue;
-        parts[a] = Union(parts[a], parts[b]);
+        const SDL_Rect common = Within(parts[a], parts[b]);
+        if (SDL_RectEmpty(&common)) continue;
+        const bool split =
+            round < kRoundsSplitting && std::ranges::none_of(inexact, [&](const SDL_Rect& quad) {
+              return SDL_HasIntersection(&quad, &common);
+            });
+        const SDL_Rect kept = parts[a], other = parts[b];
         parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(b));
-        grown = true;
+        if (split) {
+          Subtract(other, kept, parts);
+        } else {
+          parts[a] = Union(parts[a], other);
+        }
+        grown = 1;
         b = a;
       }
     }
@@ -184,11 +196,12 @@ void FrameDamage::Take(std::span<const QueuedCall> calls, std::span<const Quad> 
     const SDL_Rect clip = Within(call.clip, now_.window);
     for (std::size_t i = call.first; i < call.first + call.count; ++i) {
       const Quad& quad = quads[i];
-      const SDL_Rect touched = PixelsTouched(quad, Within(rules.shown[i], now_.window));
+      const SDL_Rect shown = Within(rules.shown[i], now_.window);
+      const SDL_Rect touched = PixelsTouched(rules.visible(call.texture, quad), shown);
       now_.drawn.push_back(
           {call.texture, call.clip, HashOf(call.texture, call.clip, quad), touched});
       if (SDL_RectEmpty(&touched)) continue;
-      if (!rules.exact(call.texture, quad)) inexact.push_back(touched);
+      if (!rules.exact(call.texture, quad)) inexact.push_back(PixelsTouched(quad, shown));
       if (!Upright(quad) || !Opaque(quad)) continue;
       const SDL_Rect cover = Covered(quad, clip);
       if (Area(cover) < kSmallestCover) continue;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -17,6 +18,8 @@ struct QuadRules {
   std::span<const SDL_Rect> shown;
   OpaqueTexels opaque;
   ClipsExactly exact;
+  /// The part of a quad whose texels are not all clear, or the quad itself.
+  std::function<Quad(int texture, const Quad& quad)> visible;
 };
 
 /// Where a frame differs from the one drawn before it, told from the quads of both: a window that

@@ -61,6 +61,7 @@ class WindowSurface : public Surface {
     SDL_UpdateTexture(textures_[texture], &area, pixels, bitmap.width * 4);
     if (!software_) return;
     std::erase_if(opaque_, [&](const auto& entry) { return entry.first[0] == texture; });
+    std::erase_if(visible_, [&](const auto& entry) { return entry.first[0] == texture; });
     Keep(texels_[texture], area, static_cast<const std::uint32_t*>(pixels));
     tinted_.Forget(texture, area);
   }
@@ -69,6 +70,7 @@ class WindowSurface : public Surface {
     DrawEarly();
     damage_.Forget();
     std::erase_if(opaque_, [&](const auto& entry) { return entry.first[0] == texture; });
+    std::erase_if(visible_, [&](const auto& entry) { return entry.first[0] == texture; });
     SDL_DestroyTexture(textures_.extract(texture).mapped());
     texels_.erase(texture);
     tinted_.Forget(texture, {0, 0, SDL_MAX_SINT32, SDL_MAX_SINT32});
@@ -110,7 +112,8 @@ class WindowSurface : public Surface {
     const std::vector<SDL_Rect> clips = Uncovered();
     const QuadRules rules{
         clips, [this](int texture, const Quad& quad) { return OpaqueTexels(texture, quad); },
-        [this](int texture, const Quad& quad) { return ClipsExactly(texture, quad); }};
+        [this](int texture, const Quad& quad) { return ClipsExactly(texture, quad); },
+        [this](int texture, const Quad& quad) { return Visible(texture, quad); }};
     shown_ = damage_.Next(calls_, queued_, rules, ground_, window);
     DrawQueued(shown_ ? *shown_ : std::vector{window}, clips);
   }
@@ -238,6 +241,57 @@ class WindowSurface : public Surface {
     return whole(quad[0].x) && whole(quad[0].y) &&
            std::abs(quad[1].x - quad[0].x - width) < 0.01f &&
            std::abs(quad[3].y - quad[0].y - height) < 0.01f;
+  }
+
+  /// The part of a picture's quad about its texels that are not clear, with a texel to spare, as
+  /// the picture's texels run along its sides; otherwise the quad.
+  Quad Visible(int texture, const Quad& quad) {
+    const auto found = texels_.find(texture);
+    const bool along = quad[1].v == quad[0].v && quad[3].u == quad[0].u && quad[1].u != quad[0].u &&
+                       quad[3].v != quad[0].v;
+    if (found == texels_.end() || !along || IsFill(quad)) return quad;
+    const Texels& texels = found->second;
+    const auto span = [](float from, float to, int size) {
+      return std::pair{std::clamp(Saturate(std::floor(std::min(from, to) * size)), 0, size),
+                       std::clamp(Saturate(std::ceil(std::max(from, to) * size)), 0, size)};
+    };
+    const auto [left, right] = span(quad[0].u, quad[1].u, texels.width);
+    const auto [top, bottom] = span(quad[0].v, quad[3].v, texels.height);
+    const auto [entry, made] = visible_.try_emplace({texture, left, top, right, bottom});
+    std::array<int, 4>& box = entry->second;
+    if (made) box = SeenTexels(texels, left, top, right, bottom);
+    if (box[0] >= box[2] || box[1] >= box[3]) return Quad{};
+    // From texels back to the quad's own shares along its sides.
+    const auto share = [](float at, float from, float to) { return (at - from) / (to - from); };
+    const float u0 = share(static_cast<float>(box[0] - 1) / texels.width, quad[0].u, quad[1].u);
+    const float u1 = share(static_cast<float>(box[2] + 1) / texels.width, quad[0].u, quad[1].u);
+    const float v0 = share(static_cast<float>(box[1] - 1) / texels.height, quad[0].v, quad[3].v);
+    const float v1 = share(static_cast<float>(box[3] + 1) / texels.height, quad[0].v, quad[3].v);
+    const auto at = [&](float s, float t) {
+      s = std::clamp(s, 0.0f, 1.0f);
+      t = std::clamp(t, 0.0f, 1.0f);
+      Vertex corner = quad[0];
+      corner.x += (quad[1].x - quad[0].x) * s + (quad[3].x - quad[0].x) * t;
+      corner.y += (quad[1].y - quad[0].y) * s + (quad[3].y - quad[0].y) * t;
+      return corner;
+    };
+    return {at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)};
+  }
+
+  /// The box of the texels that are not clear among those from `left` to `right` and `top` to
+  /// `bottom`: left, top, right, bottom.
+  static std::array<int, 4> SeenTexels(const Texels& texels, int left, int top, int right,
+                                       int bottom) {
+    std::array<int, 4> box{right, bottom, left, top};
+    for (int y = top; y < bottom; ++y) {
+      const auto row = texels.pixels.begin() + static_cast<std::ptrdiff_t>(y) * texels.width;
+      for (int x = left; x < right; ++x) {
+        if (row[x] >> 24 == 0) continue;
+        box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x + 1),
+               std::max(box[3], y + 1)};
+      }
+    }
+    return box;
   }
 
   /// Kept for each part of a texture that is asked about, until its pixels change.
@@ -415,6 +469,7 @@ class WindowSurface : public Surface {
   std::vector<QueuedCall> calls_;
   std::vector<Quad> queued_;
   std::map<std::array<int, 5>, bool> opaque_;
+  std::map<std::array<int, 5>, std::array<int, 4>> visible_;
   FrameDamage damage_;
   Pixel ground_{};
   /// The clear and the queued calls wait for the frame's end, to be drawn where it changed.
