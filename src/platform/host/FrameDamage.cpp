@@ -176,7 +176,7 @@ std::optional<std::vector<SDL_Rect>> FrameDamage::Next(std::span<const QueuedCal
   const bool whole = !known_ || kept_.ground != ground || !SDL_RectEquals(&kept_.window, &window);
   std::optional<std::vector<SDL_Rect>> parts;
   if (!whole) {
-    parts = Gathered(Unmatched(), kMostParts);
+    parts = Gathered(Unmatched(rules), kMostParts);
     TakeInWhole(*parts, inexact);
     for (SDL_Rect& part : *parts) part = Within(part, window);
     std::erase_if(*parts, [](const SDL_Rect& part) { return SDL_RectEmpty(&part); });
@@ -197,10 +197,8 @@ void FrameDamage::Take(std::span<const QueuedCall> calls, std::span<const Quad> 
     for (std::size_t i = call.first; i < call.first + call.count; ++i) {
       const Quad& quad = quads[i];
       const SDL_Rect shown = Within(rules.shown[i], now_.window);
-      const SDL_Rect touched = PixelsTouched(rules.visible(call.texture, quad), shown);
-      now_.drawn.push_back(
-          {call.texture, call.clip, HashOf(call.texture, call.clip, quad), touched});
-      if (SDL_RectEmpty(&touched)) continue;
+      now_.drawn.push_back({call.texture, call.clip, HashOf(call.texture, call.clip, quad), shown});
+      if (SDL_RectEmpty(&shown)) continue;
       if (!rules.exact(call.texture, quad)) inexact.push_back(PixelsTouched(quad, shown));
       if (!Upright(quad) || !Opaque(quad)) continue;
       const SDL_Rect cover = Covered(quad, clip);
@@ -210,11 +208,14 @@ void FrameDamage::Take(std::span<const QueuedCall> calls, std::span<const Quad> 
   }
 }
 
-std::vector<SDL_Rect> FrameDamage::Unmatched() const {
+std::vector<SDL_Rect> FrameDamage::Unmatched(const QuadRules& rules) const {
   std::vector<SDL_Rect> changed, pieces, rest;
   // Where the quad shows and no opaque quad drawn after it in its frame covers it.
   const auto add = [&](const Frame& frame, std::size_t i) {
-    pieces.assign(1, frame.drawn[i].touched);
+    const Drawn& drawn = frame.drawn[i];
+    if (SDL_RectEmpty(&drawn.shown)) return;
+    // The textures are as they were when the frame kept was drawn, or it would be forgotten.
+    pieces.assign(1, PixelsTouched(rules.visible(drawn.texture, frame.quads[i]), drawn.shown));
     const auto later = std::ranges::upper_bound(frame.covers, i, {}, &Covering::quad);
     for (auto cover = later; cover != frame.covers.end() && !pieces.empty(); ++cover) {
       rest.clear();

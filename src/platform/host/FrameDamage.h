@@ -44,7 +44,7 @@ class FrameDamage {
     int texture;
     SDL_Rect clip;
     std::uint64_t hash;
-    SDL_Rect touched;  // where it shows
+    SDL_Rect shown;  // the part of the clip where it shows
   };
   struct Covering {
     std::size_t quad;
@@ -61,7 +61,7 @@ class FrameDamage {
   void Take(std::span<const QueuedCall> calls, std::span<const Quad> quads, const QuadRules& rules,
             std::vector<SDL_Rect>& inexact);
   /// Where the quads show that one frame draws and the other does not.
-  std::vector<SDL_Rect> Unmatched() const;
+  std::vector<SDL_Rect> Unmatched(const QuadRules& rules) const;
 
   Frame kept_;
   Frame now_;

@@ -251,9 +251,10 @@ class WindowSurface : public Surface {
                        quad[3].v != quad[0].v;
     if (found == texels_.end() || !along || IsFill(quad)) return quad;
     const Texels& texels = found->second;
+    // Read between texels, a stretched quad takes in some of those beyond its edge too.
     const auto span = [](float from, float to, int size) {
-      return std::pair{std::clamp(Saturate(std::floor(std::min(from, to) * size)), 0, size),
-                       std::clamp(Saturate(std::ceil(std::max(from, to) * size)), 0, size)};
+      return std::pair{std::clamp(Saturate(std::floor(std::min(from, to) * size) - 1), 0, size),
+                       std::clamp(Saturate(std::ceil(std::max(from, to) * size) + 1), 0, size)};
     };
     const auto [left, right] = span(quad[0].u, quad[1].u, texels.width);
     const auto [top, bottom] = span(quad[0].v, quad[3].v, texels.height);
