@@ -396,3 +396,117 @@ INSTANTIATE_TEST_SUITE_P(WindowSurface, ThroughSdl,
 
 }  // namespace
 }  // namespace rv
+
+namespace rv {
+namespace {
+
+using Frame = std::vector<std::pair<Rect, std::vector<Quad>>>;
+
+constexpr Pixel kGround{20, 20, 20, 255};
+
+class FrameDamageTest : public WindowSurfaceTest {
+ protected:
+  void Show(const Frame& frame) {
+    for (Surface* surface : Surfaces()) surface->Clear(kSide, kSide, kGround);
+    for (const auto& [clip, quads] : frame) Draw(clip, quads);
+  }
+
+  Uint32& At(int x, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(frame_->pixels) + y * frame_->pitch)[x];
+  }
+};
+
+// The window keeps the last frame's pixels and draws again only where the draw calls changed.
+TEST_F(FrameDamageTest, ShowsEachFrameAsIfItWereDrawnWhole) {
+  const Rect all{0, 0, kSide, kSide};
+  const Rect white{1.0 / 16, 1.0 / 16, 0, 0};
+  const Rect picture{0.5, 0, 0.5, 1};
+  const Pixel plain{255, 255, 255, 255};
+  const Pixel slate{40, 60, 70, 255};
+  const Pixel veil{200, 220, 90, 120};
+  const auto fill = [&](const Rect& area, Pixel color) {
+    return Upright(area, color, color, white);
+  };
+  const auto frame = [&](const Rect& box, Pixel light, Vec2 turnedAt, std::vector<Quad> over) {
+    return Frame{{all, {fill(all, slate)}},
+                 {all, {fill({2, 2, 36, 18}, {90, 160, 30, 255})}},
+                 {all, {Upright({4, 22, 20, 14}, light, light, picture)}},
+                 // Stretched and shaded, so drawn otherwise when clipped closer.
+                 {all, {Upright({26, 4, 11, 30}, light, {90, 160, 250, 255}, picture)}},
+                 {all, {fill(box, plain)}},
+                 {all, {Turned(turnedAt, 8, turnedAt.x / 10, plain, picture)}},
+                 {{0, 0, 30, 40}, over}};
+  };
+  const auto under = [&](const Rect& box) {
+    Frame covered = frame(box, plain, {32, 30}, {});
+    covered.push_back({all, {fill({3, 3, 34, 34}, slate)}});
+    return covered;
+  };
+  const Frame first = frame({6, 26, 5, 5}, plain, {32, 30}, {fill({28, 6, 3, 3}, veil)});
+  const struct {
+    const char* what;
+    Frame frame;
+  } frames[]{
+      {"the first frame", first},
+      {"the same again", first},
+      {"fills moved over stretched pictures",
+       frame({12, 27, 5, 5}, plain, {32, 30}, {fill({29, 7, 3, 3}, veil)})},
+      {"a turned picture moved and turned",
+       frame({12, 27, 5, 5}, plain, {30.5, 31.2}, {fill({8, 4, 6, 6}, veil)})},
+      {"a see-through fill moved across two others",
+       frame({12, 27, 5, 5}, plain, {30.5, 31.2}, {fill({9, 14, 6, 13}, veil)})},
+      {"a stretched picture in another light, a fill gone",
+       frame({}, {250, 180, 120, 200}, {30.5, 31.2}, {fill({9, 14, 6, 13}, veil)})},
+      {"two fills in the other order", Frame{{all, {fill(all, slate)}},
+                                             {all, {fill({9, 14, 6, 13}, veil)}},
+                                             {all, {fill({12, 10, 10, 10}, {200, 30, 30, 180})}}}},
+      {"the same fills, in the first order",
+       Frame{{all, {fill(all, slate)}},
+             {all, {fill({12, 10, 10, 10}, {200, 30, 30, 180})}},
+             {all, {fill({9, 14, 6, 13}, veil)}}}},
+      {"a call clipped closer",
+       Frame{{all, {fill(all, slate)}},
+             {{12, 12, 4, 4}, {fill({12, 10, 10, 10}, {200, 30, 30, 180})}},
+             {all, {fill({9, 14, 6, 13}, veil)}}}},
+      {"all that was before", first},
+      {"an opaque panel over it", under({6, 26, 5, 5})},
+      {"a fill moved under the panel", under({20, 10, 5, 5})},
+      {"a fill moved out from under the panel", under({36, 36, 4, 4})},
+      {"the panel gone", frame({36, 36, 4, 4}, plain, {32, 30}, {})},
+  };
+  for (const auto& [what, shown] : frames) {
+    Show(shown);
+    EXPECT_LE(LargestDifference(), 4) << what;
+  }
+  Upload(Bitmap(4, 8, {30, 220, 90, 255}));
+  Show(first);
+  EXPECT_LE(LargestDifference(), 4) << "new pixels in a texture";
+  Bitmap framed(4, 8, {0, 0, 0, 0});  // a picture with clear space about it
+  for (int y = 2; y < 6; ++y) framed.At(1, y) = framed.At(2, y) = {250, 240, 30, 255};
+  Upload(framed);
+  for (const double x : {30.0, 30.4, 33.0, 27.5}) {
+    Show(frame({6, 26, 5, 5}, plain, {x, 31}, {}));
+    EXPECT_LE(LargestDifference(), 4) << "a turned picture with clear space about it, at " << x;
+  }
+}
+
+TEST_F(FrameDamageTest, LeavesAlonePixelsWhereNothingChangedUntilTheWindowLosesThem) {
+  const Rect all{0, 0, kSide, kSide};
+  const Rect white{1.0 / 16, 1.0 / 16, 0, 0};
+  const Pixel red{250, 0, 0, 255};
+  const auto box = [&](const Rect& area) { return Frame{{all, {Upright(area, red, red, white)}}}; };
+  Show(box({4, 4, 6, 6}));
+  LargestDifference();
+  const Uint32 mark = SDL_MapRGB(frame_->format, 1, 2, 3);
+  At(35, 5) = mark;
+  Show(box({20, 20, 6, 6}));
+  window_->Finish();
+  EXPECT_EQ(At(35, 5), mark) << "drawn again where nothing changed";
+  EXPECT_NE(At(5, 5), SDL_MapRGB(frame_->format, 250, 0, 0)) << "the fill left where it was";
+  window_->Forget();
+  Show(box({20, 20, 6, 6}));
+  EXPECT_LE(LargestDifference(), 4) << "after the window lost its pixels";
+}
+
+}  // namespace
+}  // namespace rv

@@ -114,8 +114,8 @@ Window::~Window() {
 void Window::Equip(Host& host) {
   host.view = Pixels();
   // The software renderer draws into the window's own pixels.
-  host.surface = std::make_shared<WindowSurface>(renderer_, IsSoftware(renderer_),
-                                                 [this] { return SDL_GetWindowSurface(window_); });
+  host.surface = surface_ = std::make_shared<WindowSurface>(
+      renderer_, IsSoftware(renderer_), [this] { return SDL_GetWindowSurface(window_); });
   host.sound = OpenSpeakers();
   host.random = std::make_shared<RandomSource>(std::random_device()());
   host.browser = [](const std::string& address) {
@@ -150,7 +150,7 @@ void Window::Run(Engine& engine) {
     engine.Advance(std::chrono::duration<double>(now - std::exchange(last, now)).count());
     if (!minimised_ && !engine.HasQuit()) {
       engine.Draw();
-      SDL_RenderPresent(renderer_);
+      surface_->Present(window_);
     }
     std::this_thread::sleep_until(now + shortest);
     Doze(now + FramePause(now - touched, shortest));
@@ -193,6 +193,8 @@ void Window::Handle(const SDL_Event& event, Engine& engine) {
       return engine.pointer.Queue(
           {Kind::Wheel, mouse_, event.wheel.preciseY - event.wheel.preciseX});
     case SDL_WINDOWEVENT:
+      // Shown again, moved or resized, the window may have lost its pixels.
+      surface_->Forget();
       return SetMinimised(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED, engine);
   }
 }

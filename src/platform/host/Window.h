@@ -14,6 +14,7 @@ union SDL_Event;
 namespace rv {
 
 class Engine;
+class WindowSurface;
 
 /// The game's window, with its input and its frame loop. It must outlive the engine.
 class Window {
@@ -41,6 +42,7 @@ class Window {
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  std::shared_ptr<WindowSurface> surface_;
   bool minimised_ = false;
   Vec2 mouse_;
 };

@@ -5,13 +5,16 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "platform/base/Maths.h"
 #include "platform/drawing/Surface.h"
 #include "platform/host/CoveredQuads.h"
+#include "platform/host/FrameDamage.h"
 #include "platform/host/SoftwareQuads.h"
 #include "platform/host/TintedCopies.h"
 
@@ -53,36 +56,35 @@ class WindowSurface : public Surface {
                         bitmap.width * 4, format_, converted.data(), bitmap.width * 4);
       pixels = converted.data();
     }
-    Finish();
+    DrawEarly();
+    damage_.Forget();
     SDL_UpdateTexture(textures_[texture], &area, pixels, bitmap.width * 4);
     if (!software_) return;
     std::erase_if(opaque_, [&](const auto& entry) { return entry.first[0] == texture; });
+    std::erase_if(visible_, [&](const auto& entry) { return entry.first[0] == texture; });
     Keep(texels_[texture], area, static_cast<const std::uint32_t*>(pixels));
     tinted_.Forget(texture, area);
   }
 
   void DestroyTexture(int texture) override {
-    Finish();
+    DrawEarly();
+    damage_.Forget();
     std::erase_if(opaque_, [&](const auto& entry) { return entry.first[0] == texture; });
+    std::erase_if(visible_, [&](const auto& entry) { return entry.first[0] == texture; });
     SDL_DestroyTexture(textures_.extract(texture).mapped());
     texels_.erase(texture);
     tinted_.Forget(texture, {0, 0, SDL_MAX_SINT32, SDL_MAX_SINT32});
   }
 
   void Clear(int width, int height, Pixel ground) override {
-    Finish();
+    DrawEarly();
     view_ = {0, 0, 1.0 * width, 1.0 * height};
     tinted_.Age();
-    const auto fill = [&](const PackedImage& target) {
-      const float right = static_cast<float>(target.width),
-                  bottom = static_cast<float>(target.height);
-      const Vertex corner{0, 0, {ground[0], ground[1], ground[2], 255}, 0, 0};
-      Quad all{corner, corner, corner, corner};
-      all[1].x = all[2].x = right;
-      all[2].y = all[3].y = bottom;
-      FillUpright(target, {0, 0, target.width, target.height}, all);
-    };
-    if (OnCanvas(fill)) return;
+    ground_ = ground;
+    shown_.reset();
+    // On the window's pixels, the clear waits with the draw calls for what the frame changes.
+    if ((clearHeld_ = Canvas() != nullptr)) return;
+    damage_.Forget();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, ground[0], ground[1], ground[2], ground[3]);
     SDL_RenderClear(renderer_);
@@ -103,19 +105,69 @@ class WindowSurface : public Surface {
     queued_.insert(queued_.end(), quads.begin(), quads.end());
   }
 
+  /// At the end of a frame: on the window's pixels, only what differs from the last frame is
+  /// drawn again.
   void Finish() override {
-    if (calls_.empty()) return;
-    const std::vector<SDL_Rect> clips = UncoveredClips(
+    if (!clearHeld_) return DrawEarly();
+    clearHeld_ = false;
+    SDL_Surface* canvas = Canvas();
+    const SDL_Rect window{0, 0, canvas ? canvas->w : 0, canvas ? canvas->h : 0};
+    if (canvas != std::exchange(lastCanvas_, canvas)) damage_.Forget();
+    const std::vector<SDL_Rect> clips = Uncovered();
+    const QuadRules rules{
+        clips, [this](int texture, const Quad& quad) { return OpaqueTexels(texture, quad); },
+        [this](int texture, const Quad& quad) { return ClipsExactly(texture, quad); },
+        [this](int texture, const Quad& quad) { return Visible(texture, quad); }};
+    shown_ = damage_.Next(calls_, queued_, rules, ground_, window);
+    DrawQueued(shown_ ? *shown_ : std::vector{window}, clips);
+  }
+
+  /// Shows the frame: on the window's pixels, only the parts that were drawn again.
+  void Present(SDL_Window* window) {
+    if (!shown_) {
+      SDL_RenderPresent(renderer_);
+    } else if (!shown_->empty()) {
+      SDL_RenderFlush(renderer_);
+      SDL_UpdateWindowSurfaceRects(window, shown_->data(), static_cast<int>(shown_->size()));
+    }
+    shown_.reset();
+  }
+
+  /// The window's pixels were lost or moved: the next frame is drawn and shown whole.
+  void Forget() { damage_.Forget(); }
+
+ private:
+  enum class Kind { Fill, OneTexel, OwnSize, Read, Triangles };
+
+  /// A texture changes, or a frame ended without a call to `Finish`: what is queued is drawn
+  /// whole, on a clear window, and so is the next frame.
+  void DrawEarly() {
+    if (!clearHeld_ && calls_.empty()) return;
+    damage_.Forget();
+    const std::vector<SDL_Rect> clips = Uncovered();
+    if (!std::exchange(clearHeld_, false)) return DrawQueued(std::nullopt, clips);
+    const SDL_Surface* canvas = Canvas();
+    DrawQueued(std::vector{SDL_Rect{0, 0, canvas ? canvas->w : 0, canvas ? canvas->h : 0}}, clips);
+  }
+
+  /// For each queued quad, the part of its call's clip where it shows.
+  std::vector<SDL_Rect> Uncovered() {
+    direct_ = Canvas() != nullptr;
+    return UncoveredClips(
         calls_, queued_,
         [this](int texture, const Quad& quad) { return OpaqueTexels(texture, quad); },
         [this](int texture, const Quad& quad) { return ClipsExactly(texture, quad); });
+  }
+
+  /// The queued calls; given `parts`, only within them, each cleared first.
+  void DrawQueued(const std::optional<std::vector<SDL_Rect>>& parts,
+                  const std::vector<SDL_Rect>& clips) {
+    if (parts) std::ranges::for_each(*parts, [this](const SDL_Rect& part) { ClearPart(part); });
     for (const QueuedCall& call : calls_) {
       for (std::size_t i = call.first, end = call.first + call.count; i < end;) {
         std::size_t next = i + 1;
         while (next < end && SDL_RectEquals(&clips[next], &clips[i])) ++next;
-        if (!SDL_RectEmpty(&clips[i])) {
-          DrawNow(call.texture, clips[i], {queued_.begin() + i, queued_.begin() + next});
-        }
+        DrawWithin(call.texture, clips[i], {queued_.begin() + i, queued_.begin() + next}, parts);
         i = next;
       }
     }
@@ -123,8 +175,38 @@ class WindowSurface : public Surface {
     queued_.clear();
   }
 
- private:
-  enum class Kind { Fill, OneTexel, OwnSize, Read, Triangles };
+  void DrawWithin(int texture, const SDL_Rect& clip, std::span<const Quad> quads,
+                  const std::optional<std::vector<SDL_Rect>>& parts) {
+    if (!parts) {
+      if (!SDL_RectEmpty(&clip)) DrawNow(texture, clip, quads);
+      return;
+    }
+    for (const SDL_Rect& part : *parts) {
+      SDL_Rect within{};
+      if (!SDL_IntersectRect(&clip, &part, &within)) continue;
+      // Only the quads that reach into the part, which is often small.
+      picked_.clear();
+      std::ranges::copy_if(quads, std::back_inserter(picked_), [&](const Quad& quad) {
+        const SDL_Rect touched = PixelsTouched(quad, within);
+        return !SDL_RectEmpty(&touched);
+      });
+      if (!picked_.empty()) DrawNow(texture, within, picked_);
+    }
+  }
+
+  void ClearPart(const SDL_Rect& part) {
+    OnCanvas([&](const PackedImage& target) {
+      const Vertex corner{static_cast<float>(part.x),
+                          static_cast<float>(part.y),
+                          {ground_[0], ground_[1], ground_[2], 255},
+                          0,
+                          0};
+      Quad all{corner, corner, corner, corner};
+      all[1].x = all[2].x = static_cast<float>(part.x + part.w);
+      all[2].y = all[3].y = static_cast<float>(part.y + part.h);
+      FillUpright(target, {part.x, part.y, part.x + part.w, part.y + part.h}, all);
+    });
+  }
 
   void DrawNow(int texture, const SDL_Rect& area, std::span<const Quad> quads) {
     SDL_RenderSetClipRect(renderer_, &area);
@@ -154,12 +236,75 @@ class WindowSurface : public Surface {
     if (IsFill(quad) || !Upright(quad)) return true;
     const auto found = texels_.find(texture);
     if (found == texels_.end()) return false;
+    // The processor reads each pixel at its centre, shading one band of pixels at a time.
+    const bool banded = quad[0].color == quad[1].color && quad[3].color == quad[2].color;
+    if (direct_ && !found->second.pixels.empty() && banded) return true;
     const auto whole = [](float at) { return at == std::round(at); };
     const float width = (quad[1].u - quad[0].u) * found->second.width;
     const float height = (quad[3].v - quad[0].v) * found->second.height;
     return whole(quad[0].x) && whole(quad[0].y) &&
            std::abs(quad[1].x - quad[0].x - width) < 0.01f &&
            std::abs(quad[3].y - quad[0].y - height) < 0.01f;
+  }
+
+  /// The part of a picture's quad about its texels that are not clear, with a texel to spare, as
+  /// the picture's texels run along its sides; otherwise the quad.
+  Quad Visible(int texture, const Quad& quad) {
+    const auto found = texels_.find(texture);
+    const bool along = quad[1].v == quad[0].v && quad[3].u == quad[0].u && quad[1].u != quad[0].u &&
+                       quad[3].v != quad[0].v;
+    if (found == texels_.end() || !along || IsFill(quad) || !WithinTexture(quad)) return quad;
+    const Texels& texels = found->second;
+    // Read between texels, a stretched quad takes in some of those beyond its edge too.
+    const auto span = [](float from, float to, int size) {
+      return std::pair{std::clamp(Saturate(std::floor(std::min(from, to) * size) - 1), 0, size),
+                       std::clamp(Saturate(std::ceil(std::max(from, to) * size) + 1), 0, size)};
+    };
+    const auto [left, right] = span(quad[0].u, quad[1].u, texels.width);
+    const auto [top, bottom] = span(quad[0].v, quad[3].v, texels.height);
+    const auto [entry, made] = visible_.try_emplace({texture, left, top, right, bottom});
+    std::array<int, 4>& box = entry->second;
+    if (made) box = SeenTexels(texels, left, top, right, bottom);
+    if (box[0] >= box[2] || box[1] >= box[3]) return Quad{};
+    // From texels back to the quad's own shares along its sides.
+    const auto share = [](float at, float from, float to) { return (at - from) / (to - from); };
+    const float u0 = share(static_cast<float>(box[0] - 1) / texels.width, quad[0].u, quad[1].u);
+    const float u1 = share(static_cast<float>(box[2] + 1) / texels.width, quad[0].u, quad[1].u);
+    const float v0 = share(static_cast<float>(box[1] - 1) / texels.height, quad[0].v, quad[3].v);
+    const float v1 = share(static_cast<float>(box[3] + 1) / texels.height, quad[0].v, quad[3].v);
+    const auto at = [&](float s, float t) {
+      s = std::clamp(s, 0.0f, 1.0f);
+      t = std::clamp(t, 0.0f, 1.0f);
+      Vertex corner = quad[0];
+      corner.x += (quad[1].x - quad[0].x) * s + (quad[3].x - quad[0].x) * t;
+      corner.y += (quad[1].y - quad[0].y) * s + (quad[3].y - quad[0].y) * t;
+      return corner;
+    };
+    return {at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)};
+  }
+
+  /// Beyond its texture's edges a quad repeats the edge texels, which the box of those that are
+  /// not clear would leave out.
+  static bool WithinTexture(const Quad& quad) {
+    return std::ranges::all_of(quad, [](const Vertex& corner) {
+      return corner.u >= 0 && corner.u <= 1 && corner.v >= 0 && corner.v <= 1;
+    });
+  }
+
+  /// The box of the texels that are not clear among those from `left` to `right` and `top` to
+  /// `bottom`: left, top, right, bottom.
+  static std::array<int, 4> SeenTexels(const Texels& texels, int left, int top, int right,
+                                       int bottom) {
+    std::array<int, 4> box{right, bottom, left, top};
+    for (int y = top; y < bottom; ++y) {
+      const auto row = texels.pixels.begin() + static_cast<std::ptrdiff_t>(y) * texels.width;
+      for (int x = left; x < right; ++x) {
+        if (row[x] >> 24 == 0) continue;
+        box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x + 1),
+               std::max(box[3], y + 1)};
+      }
+    }
+    return box;
   }
 
   /// Kept for each part of a texture that is asked about, until its pixels change.
@@ -342,11 +487,22 @@ class WindowSurface : public Surface {
   TintedCopies tinted_;
   std::vector<int> indices_;
   std::vector<Quad> bands_;
+  std::vector<Quad> picked_;
   std::vector<QueuedCall> calls_;
   std::vector<Quad> queued_;
   std::map<std::array<int, 5>, bool> opaque_;
   /// The window's pixels, as the frame began.
   Rect view_;
+  std::map<std::array<int, 5>, std::array<int, 4>> visible_;
+  FrameDamage damage_;
+  Pixel ground_{};
+  /// The clear and the queued calls wait for the frame's end, to be drawn where it changed.
+  bool clearHeld_ = false;
+  SDL_Surface* lastCanvas_ = nullptr;
+  /// Whether this frame is drawn straight into the window's pixels.
+  bool direct_ = false;
+  /// Where the frame was drawn again; no value when it was drawn whole.
+  std::optional<std::vector<SDL_Rect>> shown_;
 };
 
 }  // namespace rv
