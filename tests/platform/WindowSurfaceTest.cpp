@@ -495,6 +495,12 @@ TEST_F(FrameDamageTest, ShowsEachFrameAsIfItWereDrawnWhole) {
     Show(frame({6, 26, 5, 5}, plain, {x, 31}, {}));
     EXPECT_LE(LargestDifference(), 4) << "a turned picture with clear space about it, at " << x;
   }
+  // What of it is not clear lies beyond the range of an int, far below the window.
+  for (const Pixel light : {plain, Pixel{250, 180, 120, 200}}) {
+    Show(Frame{{all, {fill(all, slate)}},
+               {all, {Upright({4, 0, 20, 2e10}, light, light, picture)}}});
+    EXPECT_LE(LargestDifference(), 4) << "a picture stretched far downwards, in " << int(light[1]);
+  }
 }
 
 TEST_F(FrameDamageTest, LeavesAlonePixelsWhereNothingChangedUntilTheWindowLosesThem) {
