@@ -496,9 +496,10 @@ TEST_F(FrameDamageTest, ShowsEachFrameAsIfItWereDrawnWhole) {
     EXPECT_LE(LargestDifference(), 4) << "a turned picture with clear space about it, at " << x;
   }
   // What of it is not clear lies beyond the range of an int, far below the window.
+  const Rect framedOnly{0.625, 0, 0.25, 1};
   for (const Pixel light : {plain, Pixel{250, 180, 120, 200}}) {
     Show(Frame{{all, {fill(all, slate)}},
-               {all, {Upright({4, 0, 20, 2e10}, light, light, picture)}}});
+               {all, {Upright({4, 0, 20, 2e10}, light, light, framedOnly)}}});
     EXPECT_LE(LargestDifference(), 4) << "a picture stretched far downwards, in " << int(light[1]);
   }
 }
