@@ -442,6 +442,11 @@ TEST_F(FrameDamageTest, ShowsEachFrameAsIfItWereDrawnWhole) {
     covered.push_back({all, {fill({3, 3, 34, 34}, slate)}});
     return covered;
   };
+  // Far off, a side's length in floats is hundreds of pixels out.
+  const auto farOff = [&](Pixel light) {
+    return Frame{{all, {fill(all, slate)}},
+                 {all, {Upright({-3e9, -3e9, 3e9 + 20, 3e9 + 8}, light, light, picture)}}};
+  };
   const Frame first = frame({6, 26, 5, 5}, plain, {32, 30}, {fill({28, 6, 3, 3}, veil)});
   const struct {
     const char* what;
@@ -473,6 +478,8 @@ TEST_F(FrameDamageTest, ShowsEachFrameAsIfItWereDrawnWhole) {
       {"a fill moved under the panel", under({20, 10, 5, 5})},
       {"a fill moved out from under the panel", under({36, 36, 4, 4})},
       {"the panel gone", frame({36, 36, 4, 4}, plain, {32, 30}, {})},
+      {"a picture stretched from far to the left and above", farOff(plain)},
+      {"the same in another light", farOff({250, 180, 120, 200})},
   };
   for (const auto& [what, shown] : frames) {
     Show(shown);
@@ -487,6 +494,13 @@ TEST_F(FrameDamageTest, ShowsEachFrameAsIfItWereDrawnWhole) {
   for (const double x : {30.0, 30.4, 33.0, 27.5}) {
     Show(frame({6, 26, 5, 5}, plain, {x, 31}, {}));
     EXPECT_LE(LargestDifference(), 4) << "a turned picture with clear space about it, at " << x;
+  }
+  // What of it is not clear lies beyond the range of an int, far below the window.
+  const Rect framedOnly{0.625, 0, 0.25, 1};
+  for (const Pixel light : {plain, Pixel{250, 180, 120, 200}}) {
+    Show(Frame{{all, {fill(all, slate)}},
+               {all, {Upright({4, 0, 20, 2e10}, light, light, framedOnly)}}});
+    EXPECT_LE(LargestDifference(), 4) << "a picture stretched far downwards, in " << int(light[1]);
   }
 }
 

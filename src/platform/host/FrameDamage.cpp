@@ -104,9 +104,10 @@ void TakeInWhole(std::vector<SDL_Rect>& parts, std::span<const SDL_Rect> inexact
 SDL_Rect PixelsTouched(const Quad& quad, const SDL_Rect& clip) {
   const auto [minX, maxX] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
   const auto [minY, maxY] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
-  // Held to the clip before the cast, so that a quad far off cannot overflow.
+  // Held to the clip on both sides before the cast, so that a quad far off cannot overflow: the
+  // part of a picture that is not clear may lie far beyond where the picture meets the clip.
   const auto side = [](double low, double high, int from, int size) {
-    const double first = std::max(std::floor(low) - 1, from - 1.0);
+    const double first = std::clamp(std::floor(low) - 1, from - 1.0, from + 1.0 + size);
     const double last = std::min(std::ceil(high) + 1, from + 1.0 + size);
     return std::pair{static_cast<int>(first), static_cast<int>(std::max(first, last))};
   };

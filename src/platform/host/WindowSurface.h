@@ -266,18 +266,23 @@ class WindowSurface : public Surface {
     std::array<int, 4>& box = entry->second;
     if (made) box = SeenTexels(texels, left, top, right, bottom);
     if (box[0] >= box[2] || box[1] >= box[3]) return Quad{};
-    // From texels back to the quad's own shares along its sides.
-    const auto share = [](float at, float from, float to) { return (at - from) / (to - from); };
-    const float u0 = share(static_cast<float>(box[0] - 1) / texels.width, quad[0].u, quad[1].u);
-    const float u1 = share(static_cast<float>(box[2] + 1) / texels.width, quad[0].u, quad[1].u);
-    const float v0 = share(static_cast<float>(box[1] - 1) / texels.height, quad[0].v, quad[3].v);
-    const float v1 = share(static_cast<float>(box[3] + 1) / texels.height, quad[0].v, quad[3].v);
-    const auto at = [&](float s, float t) {
-      s = std::clamp(s, 0.0f, 1.0f);
-      t = std::clamp(t, 0.0f, 1.0f);
+    // From texels back to the quad's own shares along its sides, in doubles: in floats, a side
+    // that reaches far off would shift a near corner by hundreds of pixels.
+    const auto share = [](double at, double from, double to) { return (at - from) / (to - from); };
+    const double u0 = share(double(box[0] - 1) / texels.width, quad[0].u, quad[1].u);
+    const double u1 = share(double(box[2] + 1) / texels.width, quad[0].u, quad[1].u);
+    const double v0 = share(double(box[1] - 1) / texels.height, quad[0].v, quad[3].v);
+    const double v1 = share(double(box[3] + 1) / texels.height, quad[0].v, quad[3].v);
+    const auto at = [&](double s, double t) {
+      s = std::clamp(s, 0.0, 1.0);
+      t = std::clamp(t, 0.0, 1.0);
+      const auto place = [&](float Vertex::*axis) {
+        const double from = quad[0].*axis;
+        return static_cast<float>(from + (quad[1].*axis - from) * s + (quad[3].*axis - from) * t);
+      };
       Vertex corner = quad[0];
-      corner.x += (quad[1].x - quad[0].x) * s + (quad[3].x - quad[0].x) * t;
-      corner.y += (quad[1].y - quad[0].y) * s + (quad[3].y - quad[0].y) * t;
+      corner.x = place(&Vertex::x);
+      corner.y = place(&Vertex::y);
       return corner;
     };
     return {at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)};
