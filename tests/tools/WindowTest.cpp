@@ -61,6 +61,15 @@ bool Eventually(const std::function<bool()>& done) {
   return false;
 }
 
+/// Deletes a folder that the game may be writing into while it goes.
+bool DeletedWhole(const std::string& folder) {
+  return Eventually([&] {
+    std::error_code notEmpty;
+    fs::remove_all(folder, notEmpty);
+    return !notEmpty;
+  });
+}
+
 /// The places of the tutorial's first controls in a window of 540 by 960.
 std::vector<Vec2> FirstSteps() {
   TestGame game;
@@ -243,11 +252,7 @@ TEST_F(WindowTest, ADataFolderDeletedJustBeforeACloseKeepsTheLastLinesOfTheLog) 
   const std::string data = folder.path + "/data";
   Process game(Game(data));
   ASSERT_TRUE(Eventually([&] { return fs::exists(data + "/saveData.dat"); }));
-  ASSERT_TRUE(Eventually([&] {
-    std::error_code notEmpty;
-    fs::remove_all(data, notEmpty);
-    return !notEmpty;
-  }));
+  ASSERT_TRUE(DeletedWhole(data));
   CloseWindow();
   EXPECT_EQ(game.Finish(), 0);
   EXPECT_TRUE(fs::exists(data + "/saveData.dat"));
@@ -261,11 +266,7 @@ TEST_F(WindowTest, ADataFolderDeletedWhileTheGameRunsIsMadeAgainWhole) {
   Process game(Game(data));
   ASSERT_TRUE(Eventually([&] { return fs::exists(data + "/saveData.dat"); }));
   // A save may come while the folder is being deleted.
-  ASSERT_TRUE(Eventually([&] {
-    std::error_code notEmpty;
-    fs::remove_all(data, notEmpty);
-    return !notEmpty;
-  }));
+  ASSERT_TRUE(DeletedWhole(data));
   ASSERT_TRUE(Eventually([&] { return fs::exists(data + "/saveData.dat"); }));
   // At the end of the frame that saved.
   EXPECT_TRUE(Eventually([&] { return fs::exists(data + "/preferences.json"); }));
