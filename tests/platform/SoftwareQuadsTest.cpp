@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "platform/host/SoftwareQuads.h"
+#include "platform/drawing/software/SoftwareQuads.h"
 
 namespace rv {
 namespace {

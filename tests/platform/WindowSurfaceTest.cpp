@@ -6,7 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/drawing/ImageSurface.h"
-#include "platform/host/WindowSurface.h"
+#include "platform/drawing/software/WindowSurface.h"
 
 namespace rv {
 namespace {

@@ -14,9 +14,9 @@
 #include "platform/base/Log.h"
 #include "platform/base/Maths.h"
 #include "platform/drawing/Rasters.h"
+#include "platform/drawing/software/WindowSurface.h"
 #include "platform/host/Engine.h"
 #include "platform/host/SessionEnd.h"
-#include "platform/host/WindowSurface.h"
 
 namespace rv {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/host/FrameDamage.h"
+#include "platform/drawing/software/FrameDamage.h"
 
 #include <algorithm>
 #include <cmath>

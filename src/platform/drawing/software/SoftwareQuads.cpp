@@ -1,4 +1,4 @@
-#include "platform/host/SoftwareQuads.h"
+#include "platform/drawing/software/SoftwareQuads.h"
 
 #include <algorithm>
 #include <cmath>

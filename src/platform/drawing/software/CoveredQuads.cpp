@@ -1,4 +1,4 @@
-#include "platform/host/CoveredQuads.h"
+#include "platform/drawing/software/CoveredQuads.h"
 
 #include <algorithm>
 #include <cmath>

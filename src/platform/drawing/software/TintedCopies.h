@@ -3,11 +3,12 @@
 #include <SDL.h>
 
 #include <compare>
+#include <cstdint>
 #include <map>
 #include <vector>
 
 #include "platform/drawing/Surface.h"
-#include "platform/host/SoftwareQuads.h"
+#include "platform/drawing/software/SoftwareQuads.h"
 
 namespace rv {
 

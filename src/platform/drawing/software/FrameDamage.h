@@ -2,13 +2,14 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
 #include <vector>
 
-#include "platform/host/CoveredQuads.h"
+#include "platform/drawing/software/CoveredQuads.h"
 
 namespace rv {
 

@@ -1,4 +1,4 @@
-#include "platform/host/TintedCopies.h"
+#include "platform/drawing/software/TintedCopies.h"
 
 #include <algorithm>
 #include <cmath>
