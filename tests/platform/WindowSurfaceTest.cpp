@@ -504,6 +504,94 @@ TEST_F(FrameDamageTest, ShowsEachFrameAsIfItWereDrawnWhole) {
   }
 }
 
+/// Two windows of the same size, one keeping its pixels from frame to frame and one drawn whole
+/// each frame: what the first keeps must be what the second draws, to the level.
+class KeptPixels : public testing::Test {
+ protected:
+  struct Window {
+    explicit Window(int width, int height) {
+      frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+      renderer = SDL_CreateSoftwareRenderer(frame);
+      surface = std::make_unique<WindowSurface>(renderer, true, [this] { return frame; });
+    }
+    ~Window() {
+      surface.reset();
+      SDL_DestroyRenderer(renderer);
+      SDL_FreeSurface(frame);
+    }
+    std::vector<Uint32> Pixels() const {
+      std::vector<Uint32> pixels;
+      for (int y = 0; y < frame->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(frame->pixels) +
+                                                          y * frame->pitch);
+        pixels.insert(pixels.end(), row, row + frame->w);
+      }
+      return pixels;
+    }
+    SDL_Surface* frame;
+    SDL_Renderer* renderer;
+    std::unique_ptr<WindowSurface> surface;
+  };
+
+  KeptPixels() { SDL_Init(0); }
+
+  /// The frame in both windows; the number of pixels in which they differ.
+  static std::size_t Differing(Window& kept, Window& whole, const std::vector<Quad>& quads) {
+    whole.surface->Forget();
+    for (Window* window : {&kept, &whole}) {
+      window->surface->Clear(window->frame->w, window->frame->h, kGround);
+      window->surface->Draw(1, {0, 0, 1.0 * window->frame->w, 1.0 * window->frame->h}, quads);
+      window->surface->Finish();
+      SDL_RenderFlush(window->renderer);
+    }
+    const std::vector<Uint32> a = kept.Pixels(), b = whole.Pixels();
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i];
+    return differing;
+  }
+};
+
+// A small fill moving over a picture stretched or turned across a wide window draws that picture
+// again only about the fill, read from texels as far along as where it is drawn whole.
+TEST_F(KeptPixels, AreThoseOfTheSameFrameDrawnWhole) {
+  // A picture with something to read between texels: a texel of another colour every other one.
+  Bitmap texture(16, 16, {255, 255, 255, 255});
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      if ((x + y) % 2) texture.At(x, y) = {200, 40, 10, 255};
+    }
+  }
+  const Rect white{0, 0, 1.0 / 16, 1.0 / 16};
+  const Rect picture{1.0 / 16, 0, 15.0 / 16, 1};
+  const Pixel plain{255, 255, 255, 255};
+  const Pixel light{250, 180, 120, 200};
+  const Pixel red{250, 20, 20, 255};
+  for (const int width : {540, 2160}) {
+    Window kept(width, 40), whole(width, 40);
+    for (Window* window : {&kept, &whole}) {
+      window->surface->CreateTexture(1, 16, 16);
+      window->surface->Upload(1, 0, 0, texture);
+    }
+    const struct {
+      const char* what;
+      Quad beneath;
+    } cases[]{
+        {"stretched", Upright({0, 2, 1.0 * width, 36}, plain, plain, picture)},
+        {"stretched, in another light",
+         Upright({3.3, 1.7, width - 7.1, 35}, light, light, picture)},
+        {"turned", Turned({width / 2.0, 20}, width * 0.7, 0.01, plain, picture)},
+    };
+    for (const auto& [what, beneath] : cases) {
+      for (int x = 0; x + 12 <= width; x += 37) {
+        const Quad fill = Upright({1.0 * x, 14, 12, 12}, red, red, white);
+        EXPECT_EQ(Differing(kept, whole, {beneath, fill}), 0u)
+            << what << ", " << width << " px wide, with the fill at " << x;
+        if (HasFailure()) return;
+      }
+    }
+  }
+}
+
 TEST_F(FrameDamageTest, LeavesAlonePixelsWhereNothingChangedUntilTheWindowLosesThem) {
   const Rect all{0, 0, kSide, kSide};
   const Rect white{1.0 / 16, 1.0 / 16, 0, 0};

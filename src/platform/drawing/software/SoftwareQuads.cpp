@@ -208,9 +208,14 @@ void Narrow(double start, double step, double& left, double& right) {
   right = std::min(right, std::ceil(std::max(a, b)) + 2);
 }
 
-std::int32_t Fixed(double value) {
-  return static_cast<std::int32_t>(std::clamp(value, -32767.0, 32767.0) * 65536);
+/// In 16.16 fixed point; a position may lie far beyond the texture, on a row's line drawn out.
+std::int64_t Fixed(double value) {
+  constexpr double kFar = 1 << 30;
+  return static_cast<std::int64_t>(std::clamp(value, -kFar, kFar) * 65536);
 }
+
+/// A step along a row, as long as a texture's whole range at most.
+std::int64_t FixedStep(double value) { return Fixed(std::clamp(value, -32767.0, 32767.0)); }
 
 class QuadDrawer {
  public:
@@ -223,35 +228,39 @@ class QuadDrawer {
         tint_{quad[0].color[0], quad[0].color[1], quad[0].color[2], quad[0].color[3]},
         span_(SpanFor(tint_.red == 255 && tint_.green == 255 && tint_.blue == 255, channels)) {}
 
-  void Row(int y, int left, int right) const {
+  /// The pixels of row `y` from `left` up to `right`. Each pixel's place on the quad is worked out
+  /// from the pixel `anchor` of that row, the same wherever the row is cut, so that a part drawn
+  /// again is the same part drawn whole.
+  void Row(int y, int left, int right, int anchor) const {
     const Vertex& corner = quad_[0];
     // In double, so that a far-off corner does not take the quad's width with it.
     const double ax = double{quad_[1].x} - corner.x, ay = double{quad_[1].y} - corner.y;
     const double dx = double{quad_[3].x} - corner.x, dy = double{quad_[3].y} - corner.y;
     const double area = ax * dy - ay * dx;
     // Just off the pixel's centre, so that an edge through it belongs to one quad only.
-    const double px = left + 0.5003 - corner.x, py = y + 0.5003 - corner.y;
+    const double px = anchor + 0.5003 - corner.x, py = y + 0.5003 - corner.y;
     const Line line{(px * dy - py * dx) / area, (py * ax - px * ay) / area, dy / area, -ay / area};
 
-    double from = 0, to = right - left;
+    double from = left - anchor, to = right - anchor;
     Narrow(line.s, line.ds, from, to);
     Narrow(line.t, line.dt, from, to);
     // Nearly level, an edge meets the row far beyond the window: cut to it before counting.
-    const double width = right - left;
-    int first = static_cast<int>(std::clamp(from, 0.0, width));
-    int last = static_cast<int>(std::clamp(to, 0.0, width));
+    int first = static_cast<int>(std::clamp<double>(from, left - anchor, right - anchor));
+    int last = static_cast<int>(std::clamp<double>(to, left - anchor, right - anchor));
     while (first < last && !line.Inside(first)) ++first;
     while (last > first && !line.Inside(last - 1)) --last;
     if (first >= last) return;
 
-    // Offset to texel centres, as a graphics card samples.
+    // Offset to texel centres, as a graphics card samples. The steps are whole numbers of 16.16
+    // texels from the anchor on, so that each pixel reads the same texels whatever the first.
     const double across = texture_.width, down = texture_.height;
     const double du = (quad_[1].u - corner.u) * across, dv = (quad_[3].v - corner.v) * down;
-    const std::int32_t u = Fixed(corner.u * across - 0.5 + du * (line.s + line.ds * first));
-    const std::int32_t v = Fixed(corner.v * down - 0.5 + dv * (line.t + line.dt * first));
+    const std::int64_t stepU = FixedStep(du * line.ds), stepV = FixedStep(dv * line.dt);
+    const std::int64_t u = Fixed(corner.u * across - 0.5 + du * line.s) + stepU * first;
+    const std::int64_t v = Fixed(corner.v * down - 0.5 + dv * line.t) + stepV * first;
     std::uint32_t* out =
-        target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch + left + first;
-    span_(sampler_, tint_, out, last - first, u, v, Fixed(du * line.ds), Fixed(dv * line.dt));
+        target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch + anchor + first;
+    span_(sampler_, tint_, out, last - first, u, v, stepU, stepV);
   }
 
  private:
@@ -442,8 +451,10 @@ void DrawQuadOfOneColour(const Texels& texture, const PackedImage& target, const
   const int top = std::max({clip.top, 0, Saturate(std::floor(minY))});
   const int bottom = std::min({clip.bottom, target.height, Saturate(std::ceil(maxY))});
   if (left >= right) return;
+  // Where the quad begins, within the window: whatever the clip, the same for every row.
+  const int anchor = std::clamp(Saturate(std::floor(minX)), 0, target.width);
   QuadDrawer drawer(texture, target, quad, channels);
-  for (int y = top; y < bottom; ++y) drawer.Row(y, left, right);
+  for (int y = top; y < bottom; ++y) drawer.Row(y, left, right, anchor);
 }
 
 }  // namespace rv
