@@ -7,6 +7,7 @@
 
 #include "platform/drawing/ImageSurface.h"
 #include "platform/drawing/software/WindowSurface.h"
+#include "support/SoftwareWindow.h"
 
 namespace rv {
 namespace {
@@ -508,46 +509,16 @@ TEST_F(FrameDamageTest, ShowsEachFrameAsIfItWereDrawnWhole) {
 /// each frame: what the first keeps must be what the second draws, to the level.
 class KeptPixels : public testing::Test {
  protected:
-  struct Window {
-    explicit Window(int width, int height) {
-      frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
-      renderer = SDL_CreateSoftwareRenderer(frame);
-      surface = std::make_unique<WindowSurface>(renderer, true, [this] { return frame; });
-    }
-    ~Window() {
-      surface.reset();
-      SDL_DestroyRenderer(renderer);
-      SDL_FreeSurface(frame);
-    }
-    std::vector<Uint32> Pixels() const {
-      std::vector<Uint32> pixels;
-      for (int y = 0; y < frame->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(frame->pixels) +
-                                                          y * frame->pitch);
-        pixels.insert(pixels.end(), row, row + frame->w);
-      }
-      return pixels;
-    }
-    SDL_Surface* frame;
-    SDL_Renderer* renderer;
-    std::unique_ptr<WindowSurface> surface;
-  };
-
   KeptPixels() { SDL_Init(0); }
 
-  /// The frame in both windows; the number of pixels in which they differ.
-  static std::size_t Differing(Window& kept, Window& whole, const std::vector<Quad>& quads) {
-    whole.surface->Forget();
-    for (Window* window : {&kept, &whole}) {
-      window->surface->Clear(window->frame->w, window->frame->h, kGround);
-      window->surface->Draw(1, {0, 0, 1.0 * window->frame->w, 1.0 * window->frame->h}, quads);
-      window->surface->Finish();
-      SDL_RenderFlush(window->renderer);
+  /// Draws the frame in both windows, the second one whole.
+  static void Show(SoftwareWindow& kept, SoftwareWindow& whole, const std::vector<Quad>& quads) {
+    whole.surface.Forget();
+    for (SoftwareWindow* window : {&kept, &whole}) {
+      window->surface.Clear(window->frame->w, window->frame->h, kGround);
+      window->surface.Draw(1, {0, 0, 1.0 * window->frame->w, 1.0 * window->frame->h}, quads);
+      window->Finish();
     }
-    const std::vector<Uint32> a = kept.Pixels(), b = whole.Pixels();
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i];
-    return differing;
   }
 };
 
@@ -567,10 +538,10 @@ TEST_F(KeptPixels, AreThoseOfTheSameFrameDrawnWhole) {
   const Pixel light{250, 180, 120, 200};
   const Pixel red{250, 20, 20, 255};
   for (const int width : {540, 2160}) {
-    Window kept(width, 40), whole(width, 40);
-    for (Window* window : {&kept, &whole}) {
-      window->surface->CreateTexture(1, 16, 16);
-      window->surface->Upload(1, 0, 0, texture);
+    SoftwareWindow kept(width, 40), whole(width, 40);
+    for (SoftwareWindow* window : {&kept, &whole}) {
+      window->surface.CreateTexture(1, 16, 16);
+      window->surface.Upload(1, 0, 0, texture);
     }
     const struct {
       const char* what;
@@ -584,7 +555,8 @@ TEST_F(KeptPixels, AreThoseOfTheSameFrameDrawnWhole) {
     for (const auto& [what, beneath] : cases) {
       for (int x = 0; x + 12 <= width; x += 37) {
         const Quad fill = Upright({1.0 * x, 14, 12, 12}, red, red, white);
-        EXPECT_EQ(Differing(kept, whole, {beneath, fill}), 0u)
+        Show(kept, whole, {beneath, fill});
+        EXPECT_TRUE(kept.SameAs(whole))
             << what << ", " << width << " px wide, with the fill at " << x;
         if (HasFailure()) return;
       }

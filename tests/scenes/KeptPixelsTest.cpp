@@ -1,34 +1,13 @@
 // The window in software keeps its pixels from frame to frame and draws again only where a frame
 // changed. Played through, each frame it keeps must be the very frame drawn whole.
 
-#include <SDL.h>
 #include <gmock/gmock.h>
 
-#include "platform/drawing/software/WindowSurface.h"
+#include "support/SoftwareWindow.h"
 #include "support/TestGame.h"
 
 namespace rv {
 namespace {
-
-/// A window of the window's own pixel layout, drawn in software.
-struct SoftwareWindow {
-  SoftwareWindow(int width, int height)
-      : frame(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)),
-        renderer(SDL_CreateSoftwareRenderer(frame)),
-        surface(renderer, true, [this] { return frame; }) {}
-  ~SoftwareWindow() {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(frame);
-  }
-  const Uint32* Row(int y) const {
-    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(frame->pixels) +
-                                           y * frame->pitch);
-  }
-
-  SDL_Surface* frame;
-  SDL_Renderer* renderer;
-  WindowSurface surface;
-};
 
 /// Draws every frame into a window that keeps its pixels and into one drawn whole, and counts the
 /// frames in which the two differ.
@@ -54,17 +33,10 @@ class TwoWindows : public Surface {
     for (WindowSurface* window : Both()) window->Draw(texture, clip, quads);
   }
   void Finish() override {
-    for (SoftwareWindow* window : {&kept_, &whole_}) {
-      window->surface.Finish();
-      SDL_RenderFlush(window->renderer);
-    }
+    kept_.Finish();
+    whole_.Finish();
     ++frames;
-    for (int y = 0; y < kept_.frame->h; ++y) {
-      if (!std::equal(kept_.Row(y), kept_.Row(y) + kept_.frame->w, whole_.Row(y))) {
-        ++differing;
-        return;
-      }
-    }
+    differing += !kept_.SameAs(whole_);
   }
 
   int frames = 0;
