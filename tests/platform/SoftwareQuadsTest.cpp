@@ -82,5 +82,31 @@ TEST(SoftwareQuadsTest, GiveThePixelsFourChannelsAtATimeThatTheyGiveOneAtATime) 
   }
 }
 
+// Squeezed far thinner than a pixel, a turned picture covers a pixel's centre here and there along
+// its rows; each such pixel shows the texels under that centre, however far along the row it lies.
+TEST(SoftwareQuadsTest, ReadASliverOfATurnedPictureUnderEachPixelItCovers) {
+  Texels ramp{64, 1, {}};  // from blue to red, four levels a texel
+  for (std::uint32_t i = 0; i < 64; ++i)
+    ramp.pixels.push_back(0xFF000000u | i * 4 << 16 | (255 - i * 4));
+  constexpr int kWide = 80, kHigh = 8;
+  std::vector<std::uint32_t> pixels(kWide * kHigh, 0xFF000000u);
+  // A thousandth of a pixel across and leaning 7.5 pixels to the right a row, it has the centres
+  // of pixels 30, 45, 60 and 75 halfway across it, on every other row.
+  const float thin = 0.001f;
+  const float left = 30.5003f - 7.5f * 1.5003f - thin / 2;
+  const Quad sliver = Corners({left, 0, left + thin, 0, left + thin + 300, 40, left + 300, 40},
+                              {255, 255, 255, 255}, {0, 0, 1, 1});
+  DrawQuadOfOneColour(ramp, {kWide, kHigh, kWide, pixels.data()}, {0, 0, kWide, kHigh}, sliver);
+  int covered = 0;
+  for (int i = 0; i < kWide * kHigh; ++i) {
+    if (pixels[i] == 0xFF000000u) continue;
+    ++covered;
+    // Halfway between texels 31 and 32.
+    EXPECT_NEAR(static_cast<int>(pixels[i] >> 16 & 0xFF), 126, 4) << "pixel " << i % kWide;
+    EXPECT_NEAR(static_cast<int>(pixels[i] & 0xFF), 129, 4) << "pixel " << i % kWide;
+  }
+  EXPECT_EQ(covered, 4);
+}
+
 }  // namespace
 }  // namespace rv
