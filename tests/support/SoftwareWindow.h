@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "platform/drawing/software/WindowSurface.h"
 
 namespace rv {
@@ -11,10 +14,13 @@ struct SoftwareWindow {
   SoftwareWindow(int width, int height)
       : frame(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)),
         renderer(SDL_CreateSoftwareRenderer(frame)),
-        surface(renderer, true, [this] { return frame; }) {}
+        owned(std::make_unique<WindowSurface>(renderer, true, [this] { return frame; })),
+        surface(*owned) {}
   SoftwareWindow(const SoftwareWindow&) = delete;
   SoftwareWindow& operator=(const SoftwareWindow&) = delete;
   ~SoftwareWindow() {
+    // Its textures go with the renderer.
+    owned.reset();
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(frame);
   }
@@ -38,7 +44,8 @@ struct SoftwareWindow {
 
   SDL_Surface* frame;
   SDL_Renderer* renderer;
-  WindowSurface surface;
+  std::unique_ptr<WindowSurface> owned;
+  WindowSurface& surface;
 };
 
 }  // namespace rv

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/drawing/Surface.h"
 #include "platform/drawing/software/CoveredQuads.h"
 
 namespace rv {

@@ -186,7 +186,7 @@ SpanDrawer SpanFor(bool white, Channels channels) {
 
 /// Where a row of pixels lies on the quad, and how that changes from one pixel to the next.
 struct Line {
-  double s, t;    // how far across and down the quad, at the row's first pixel
+  double s, t;    // how far across and down the quad, at the pixel counted from
   double ds, dt;  // per pixel to the right
   bool Inside(int x) const {
     const double across = s + ds * x;
@@ -229,8 +229,9 @@ class QuadDrawer {
         span_(SpanFor(tint_.red == 255 && tint_.green == 255 && tint_.blue == 255, channels)) {}
 
   /// The pixels of row `y` from `left` up to `right`. Each pixel's place on the quad is worked out
-  /// from the pixel `anchor` of that row, the same wherever the row is cut, so that a part drawn
-  /// again is the same part drawn whole.
+  /// from the first pixel that the quad covers in the window's whole row, the same wherever the
+  /// row is cut, so that a part drawn again is the same part drawn whole. `anchor` is a pixel of
+  /// the window at or left of the quad, the same for every row.
   void Row(int y, int left, int right, int anchor) const {
     const Vertex& corner = quad_[0];
     // In double, so that a far-off corner does not take the quad's width with it.
@@ -241,23 +242,29 @@ class QuadDrawer {
     const double px = anchor + 0.5003 - corner.x, py = y + 0.5003 - corner.y;
     const Line line{(px * dy - py * dx) / area, (py * ax - px * ay) / area, dy / area, -ay / area};
 
-    double from = left - anchor, to = right - anchor;
+    // The pixels covered in the window's whole row, counted from the anchor.
+    const double window = target_.width - anchor;
+    double from = 0, to = window;
     Narrow(line.s, line.ds, from, to);
     Narrow(line.t, line.dt, from, to);
     // Nearly level, an edge meets the row far beyond the window: cut to it before counting.
-    int first = static_cast<int>(std::clamp<double>(from, left - anchor, right - anchor));
-    int last = static_cast<int>(std::clamp<double>(to, left - anchor, right - anchor));
-    while (first < last && !line.Inside(first)) ++first;
-    while (last > first && !line.Inside(last - 1)) --last;
+    int begin = static_cast<int>(std::clamp(from, 0.0, window));
+    int end = static_cast<int>(std::clamp(to, 0.0, window));
+    while (begin < end && !line.Inside(begin)) ++begin;
+    while (end > begin && !line.Inside(end - 1)) --end;
+    const int first = std::max(begin, left - anchor), last = std::min(end, right - anchor);
     if (first >= last) return;
 
-    // Offset to texel centres, as a graphics card samples. The steps are whole numbers of 16.16
-    // texels from the anchor on, so that each pixel reads the same texels whatever the first.
+    // Offset to texel centres, as a graphics card samples. From the first pixel covered on, the
+    // steps are whole numbers of 16.16 texels, so that each pixel reads the same texels whatever
+    // the clip.
     const double across = texture_.width, down = texture_.height;
     const double du = (quad_[1].u - corner.u) * across, dv = (quad_[3].v - corner.v) * down;
     const std::int64_t stepU = FixedStep(du * line.ds), stepV = FixedStep(dv * line.dt);
-    const std::int64_t u = Fixed(corner.u * across - 0.5 + du * line.s) + stepU * first;
-    const std::int64_t v = Fixed(corner.v * down - 0.5 + dv * line.t) + stepV * first;
+    const std::int64_t u =
+        Fixed(corner.u * across - 0.5 + du * (line.s + line.ds * begin)) + stepU * (first - begin);
+    const std::int64_t v =
+        Fixed(corner.v * down - 0.5 + dv * (line.t + line.dt * begin)) + stepV * (first - begin);
     std::uint32_t* out =
         target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch + anchor + first;
     span_(sampler_, tint_, out, last - first, u, v, stepU, stepV);
