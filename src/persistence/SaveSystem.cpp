@@ -137,6 +137,28 @@ void RefuseUnreadableFile(const Storage& storage) {
   Application::Abandon(why);
 }
 
+bool HoldsWholeGame(const Storage& storage, const std::string& name) {
+  const auto bytes = storage.Read(name);
+  return bytes && SaveSystem::GetDataFromEncryptedByte(*bytes);
+}
+
+/// A write cut off by a kill leaves its file beside the save. With no save, as when the folder was
+/// deleted and the kill landed in the first save made in it again, the newest of them that holds a
+/// whole game is what that write would have put in place. The rest are removed.
+void TakeUpUnfinishedWrites(Storage& storage) {
+  bool missing = !storage.Exists(kFile);
+  for (const std::string& unfinished : storage.Unfinished(kFile)) {
+    if (missing && HoldsWholeGame(storage, unfinished) && storage.Rename(unfinished, kFile)) {
+      Log::Warning(
+          "The save file was missing; {}, written whole by a save cut off, takes its place",
+          storage.PathOf(unfinished));
+      missing = false;
+    } else {
+      storage.Delete(unfinished);
+    }
+  }
+}
+
 }  // namespace
 
 bool SaveGameData::Save() {
@@ -174,6 +196,7 @@ bool SaveSystem::CallOffQuitAfterFailure() {
 
 std::shared_ptr<SaveManager> SaveSystem::LoadGameJson() {
   Log::Info("TRYING TO LOAD THE GMAE THROUGH FILE");
+  TakeUpUnfinishedWrites(Storage::Current());
   const Storage& storage = Storage::Current();
   if (!storage.Exists(kFile)) {
     Log::Error("save file not found on:{}", storage.PathOf(kFile));

@@ -11,6 +11,7 @@
 #include "persistence/SaveSystem.h"
 #include "platform/base/Strings.h"
 #include "platform/storage/FolderLock.h"
+#include "support/NetworkLocks.h"
 #include "support/Paths.h"
 #include "support/Saves.h"
 
@@ -63,9 +64,14 @@ TEST(SaveFailures, ADataFolderDeletedOrMovedIsMadeAgainByTheNextSave) {
   }
 }
 
-// The lock file goes with the folder, so the folder made again must be locked again.
+// The lock goes with the folder, so the folder made again must be locked again; so must the lock
+// file in it where the folder itself cannot be locked.
 TEST(SaveFailures, AFolderMadeAgainStaysOneGamesAlone) {
-  for (const bool moved : {false, true}) {
+  for (const int cases : {0, 1, 2, 3}) {
+    const bool moved = cases & 1;
+    const bool network = cases & 2;
+    std::optional<NetworkLocks> locks;
+    if (network) locks.emplace();
     TemporaryFolder parent;
     const std::string folder = parent.path + "/data";
     DiskStorage storage(folder);
@@ -88,7 +94,7 @@ TEST(SaveFailures, AFolderMadeAgainStaysOneGamesAlone) {
     const FolderLock second(folder);
     EXPECT_FALSE(storage.Write(kFile, "second"));
     EXPECT_EQ(storage.LastError(), EWOULDBLOCK);
-    EXPECT_FALSE(fs::exists(folder + "/" + kFile)) << (moved ? "moved" : "deleted");
+    EXPECT_FALSE(fs::exists(folder + "/" + kFile)) << moved << network;
   }
 }
 

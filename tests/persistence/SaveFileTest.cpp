@@ -4,6 +4,8 @@
 
 #include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "core/gamemanager.h"
@@ -16,6 +18,7 @@
 namespace rv {
 namespace {
 
+namespace fs = std::filesystem;
 constexpr const char* kFile = "saveData.dat";
 
 std::string Names(const Json& record) {
@@ -25,6 +28,14 @@ std::string Names(const Json& record) {
 }
 
 Json Embedded(const Json& text) { return Json::parse(text.get<std::string>()); }
+
+/// The names in it, in order.
+std::vector<std::string> FilesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::ranges::sort(names);
+  return names;
+}
 
 bool ReminderSays(TestGame& game, const std::string& words) {
   const auto says = [&](const Seen<Label>& seen) { return Contains(seen.widget->text, words); };
@@ -421,6 +432,91 @@ TEST(SaveFile, SurvivesAKillAtAnyInstant) {
     const auto saved = SaveSystem::GetDataFromEncryptedByte(disk->Read(kFile).value_or(""));
     ASSERT_TRUE(saved) << "round " << round;
     ASSERT_GE(saved->CurrentBalance, round * 1000);
+  }
+  // The kills left the files that their writes were making; the next start removes them.
+  ASSERT_THAT(FilesIn(folder.path), testing::Contains(testing::StartsWith("saveData.dat.new-")));
+  game.Kill();
+  game.Launch();
+  EXPECT_THAT(FilesIn(folder.path), testing::ElementsAre(kFile));
+  EXPECT_GE(gamemanager::currentBalance, 200'000);
+}
+
+// Only a name that a write gives is a write's; a kept damaged file and the save are the player's.
+TEST(SaveFile, OnlyWhatWritesCutOffLeftIsRemovedAtTheStart) {
+  TemporaryFolder folder;
+  TestGame game;
+  Json late = StoredSave("late");
+  late["SavedDateTime"] = "";
+  const std::string whole = game.Encrypted(late.dump());
+  const std::vector<std::string> kept = {kFile,
+                                         "saveData.dat.damaged-1",
+                                         "saveData.dat.new-abc",
+                                         "saveData.dat.new-Ab12Cd.txt",
+                                         "saveData.dat.new-Ab_2Cd",
+                                         "notes.dat.new-Ab12Cd",
+                                         "saveData.dat.new-Folder",
+                                         "saveData.dat.new-LinkTo"};
+  for (const std::string& name : kept) {
+    if (name.ends_with("Folder")) {
+      fs::create_directory(folder.path + "/" + name);
+    } else if (name.ends_with("LinkTo")) {
+      fs::create_symlink("notes.dat.new-Ab12Cd", folder.path + "/" + name);
+    } else {
+      std::ofstream(folder.path + "/" + name) << whole;
+    }
+  }
+  for (const char* cutOff :
+       {"saveData.dat.new-Ab12Cd", "saveData.dat.new-000000", "preferences.json.new-zZ9aQ1"}) {
+    std::ofstream(folder.path + "/" + cutOff) << whole.substr(0, 1000);
+  }
+  game.host.storage = std::make_shared<DiskStorage>(folder.path);
+  game.Launch();
+  EXPECT_EQ(gamemanager::currentBalance, late["CurrentBalance"]);
+  game.Kill();
+  EXPECT_THAT(FilesIn(folder.path), testing::UnorderedElementsAreArray(kept));
+}
+
+// The folder was deleted, and a kill landed in the first save made in it again: the whole game lies
+// in a file that a write cut off.
+TEST(SaveFile, WithNoSaveTheNewestWholeGameThatAWriteCutOffIsPlayedOn) {
+  TestGame game;
+  const auto withBalance = [&](double balance) {
+    Json saved = StoredSave("late");
+    saved["SavedDateTime"] = "";
+    saved["CurrentBalance"] = balance;
+    return game.Encrypted(saved.dump());
+  };
+  Json wrong = StoredSave("late");
+  wrong["SavedDateTime"] = "";
+  wrong["CharacterList"][2]["CharacterRank"] = "Emperor";
+  // From the oldest to the newest.
+  const std::vector<std::pair<std::string, double>> cases[] = {
+      {{withBalance(111), 0}, {withBalance(222), 222}, {withBalance(333).substr(0, 1024), 0}},
+      {{withBalance(111), 111}, {game.Encrypted(wrong.dump()), 0}, {"", 0}},
+      {{withBalance(111).substr(0, 2000), 0}},
+  };
+  for (const auto& files : cases) {
+    TemporaryFolder folder;
+    auto written = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    std::string takenUp;
+    double expected = 1000;
+    for (int number = 0; const auto& [bytes, balance] : files) {
+      const std::string file = Format("{}/saveData.dat.new-{:06}", folder.path, number++);
+      std::ofstream(file) << bytes;
+      fs::last_write_time(file, written += std::chrono::seconds(15));
+      if (balance) {
+        takenUp = bytes;
+        expected = balance;
+      }
+    }
+    game.host.storage = std::make_shared<DiskStorage>(folder.path);
+    game.Launch();
+    EXPECT_EQ(gamemanager::currentBalance, expected) << files.size();
+    EXPECT_EQ(ReadWholeFile(folder.path + "/" + kFile).value_or(""), takenUp);
+    game.Wait(3);
+    EXPECT_FALSE(ReminderSays(game, "damaged"));
+    game.Kill();
+    EXPECT_THAT(FilesIn(folder.path), testing::Not(testing::Contains(testing::HasSubstr(".new-"))));
   }
 }
 

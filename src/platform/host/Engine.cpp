@@ -6,6 +6,7 @@
 #include "platform/base/Maths.h"
 #include "platform/drawing/Renderer.h"
 #include "platform/scene/PerScene.h"
+#include "platform/storage/FolderLock.h"
 #include "platform/time/Time.h"
 
 namespace rv {
@@ -81,6 +82,7 @@ void Engine::RunFrame(double realSeconds) {
   if (!failure_.empty()) return;
   if (requestedScene_) LoadRequestedScene();
   if (quitRequested_) QuitAsRequested();
+  WatchDataFolder(realSeconds);
   SavePreferences();
 }
 
@@ -141,6 +143,15 @@ void Engine::QuitAsRequested() {
 bool Engine::CallOffQuit() {
   quitCalledOff_ = quitMayBeCalledOff_;
   return quitCalledOff_;
+}
+
+// A lock file deleted or replaced leaves the folder free for a second game until it is taken again.
+void Engine::WatchDataFolder(double realSeconds) {
+  constexpr double kEvery = 0.5;
+  sinceFolderWatched_ += realSeconds;
+  if (!host.folderLock || sinceFolderWatched_ < kEvery) return;
+  sinceFolderWatched_ = 0;
+  host.folderLock->Watch();
 }
 
 void Engine::SavePreferences() {

@@ -66,6 +66,7 @@ class Engine {
   void QuitAsRequested();
   void SavePreferences();
   void FollowDataFolder();
+  void WatchDataFolder(double realSeconds);
 
   std::vector<std::pair<std::string, Action>> scenes_;
   std::optional<std::size_t> requestedScene_;
@@ -79,6 +80,7 @@ class Engine {
   bool quitCalledOff_ = false;
   std::string failure_;
   int foldersMade_ = 0;
+  double sinceFolderWatched_ = 0;
 };
 
 }  // namespace rv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/file.h>
+
 #include <string>
 
 namespace rv {
@@ -15,12 +17,21 @@ class FolderLock {
   ~FolderLock();
 
   /// Takes the lock again when the folder was deleted or moved away and made anew, since another
-  /// game could start on the new folder. False, with errno set, when another game holds it by now.
+  /// game could start on the new folder; where a file in it holds the folder, also when that file
+  /// was deleted or replaced. False, with errno set, when another game holds it by now.
   bool Renew();
+  /// Renews the lock where a file in the folder holds it, which anyone may delete or replace at
+  /// any moment; the engine does so twice a second. A folder stays held until it goes.
+  void Watch();
+
+  /// The system's flock. A test may put in one that fails as it does on a network file system.
+  static inline int (*lockCall)(int descriptor, int operation) = ::flock;
 
  private:
   std::string folder_;
-  int descriptor_;
+  /// The folder, or the file in it that holds it where the folder itself cannot be locked.
+  std::string held_;
+  int descriptor_ = -1;
 };
 
 }  // namespace rv

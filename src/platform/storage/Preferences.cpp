@@ -23,6 +23,8 @@ Preferences::Preferences(Storage& storage) : storage_(storage) {
     throw std::runtime_error(Format("cannot read the preferences {}: {}", storage.PathOf(kFile),
                                     std::strerror(storage.LastError())));
   }
+  // What writes cut off by a kill left beside the file; nothing else would ever remove it.
+  for (const std::string& unfinished : storage.Unfinished(kFile)) storage.Delete(unfinished);
   const auto document = nlohmann::json::parse(bytes.value_or("{}"), nullptr, false);
   if (!document.is_object()) {
     Log::Warning("{} cannot be read; starting without preferences", kFile);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -43,15 +44,30 @@ int WriteAndFlush(int file, std::string_view bytes) {
   return fsync(file) == 0 ? 0 : errno;
 }
 
+/// What a new file beside another is named: its name, this, and six letters or digits.
+constexpr std::string_view kBeside = ".new-";
+constexpr std::size_t kUniqueLetters = 6;
+
 /// Writes the bytes to a new file beside `file`, named for this writer alone: the save files of
 /// two data folders may lead to one file, and two games must not write into each other's. `beside`
 /// names it as soon as it exists. 0, or the errno of the step that failed.
 int WriteBeside(const std::string& file, std::string_view bytes, std::string& beside) {
-  std::string name = file + ".new-XXXXXX";
+  std::string name = file + std::string(kBeside) + std::string(kUniqueLetters, 'X');
   const Descriptor written(mkostemp(name.data(), O_CLOEXEC));
   if (written < 0) return errno;
   beside = std::move(name);
   return WriteAndFlush(written, bytes);
+}
+
+/// Whether `entry` is a name that WriteBeside gives a new file beside `file`.
+bool IsBeside(std::string_view entry, const std::string& file) {
+  if (!entry.starts_with(file) || !entry.substr(file.size()).starts_with(kBeside)) return false;
+  const std::string_view letters = entry.substr(file.size() + kBeside.size());
+  const auto unique = [](char letter) {
+    return ('a' <= letter && letter <= 'z') || ('A' <= letter && letter <= 'Z') ||
+           ('0' <= letter && letter <= '9');
+  };
+  return letters.size() == kUniqueLetters && std::ranges::all_of(letters, unique);
 }
 
 int RenameAndFlush(const std::string& from, const std::string& to) {
@@ -160,6 +176,24 @@ bool DiskStorage::Rename(const std::string& from, const std::string& to) {
 }
 
 void DiskStorage::Delete(const std::string& name) { unlink(PathOf(name).c_str()); }
+
+std::vector<std::string> DiskStorage::Unfinished(const std::string& name) const {
+  std::vector<std::pair<std::filesystem::file_time_type, std::string>> found;
+  std::error_code unlisted;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_, unlisted)) {
+    const std::string entryName = entry.path().filename();
+    std::error_code gone;
+    // Never a link, whatever it leads to, nor anything else that a write does not make.
+    if (!IsBeside(entryName, name) || !entry.is_regular_file(gone) || entry.is_symlink(gone)) {
+      continue;
+    }
+    found.emplace_back(entry.last_write_time(gone), entryName);
+  }
+  std::ranges::sort(found, std::greater());
+  std::vector<std::string> names;
+  for (auto& [time, entryName] : found) names.push_back(std::move(entryName));
+  return names;
+}
 
 std::optional<std::string> MemoryStorage::Read(const std::string& name) const {
   const auto refused = unreadable.find(name);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rv {
 
@@ -26,6 +27,9 @@ class Storage {
   [[nodiscard]] virtual bool Write(const std::string& name, std::string_view bytes) = 0;
   [[nodiscard]] virtual bool Rename(const std::string& from, const std::string& to) = 0;
   virtual void Delete(const std::string& name) = 0;
+  /// The files that writes of `name` were making beside it when a kill cut them off, the newest
+  /// first. Only the running game writes in its folder, so none of them is being written.
+  virtual std::vector<std::string> Unfinished(const std::string& /*name*/) const { return {}; }
   /// For messages.
   virtual std::string PathOf(const std::string& name) const { return name; }
   /// Why the last read, write or rename failed, as an errno value (ENOENT for a missing file); 0
@@ -52,6 +56,9 @@ class DiskStorage : public Storage {
   bool Write(const std::string& name, std::string_view bytes) override;
   bool Rename(const std::string& from, const std::string& to) override;
   void Delete(const std::string& name) override;
+  /// Only those in the folder itself: where a file is a link, its writes are made beside the file
+  /// it leads to, which another game may be writing at the time.
+  std::vector<std::string> Unfinished(const std::string& name) const override;
   std::string PathOf(const std::string& name) const override { return folder_ + "/" + name; }
   /// A folder made again by a write is locked again first, so that it stays this game's alone.
   void KeepLocked(std::shared_ptr<FolderLock> lock) { lock_ = std::move(lock); }

@@ -1,0 +1,100 @@
+// A data folder kept to one game, where the folder itself can be locked and where it cannot.
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/storage/FolderLock.h"
+#include "platform/storage/Storage.h"
+#include "support/NetworkLocks.h"
+#include "support/Paths.h"
+#include "support/TestGame.h"
+
+namespace rv {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+const auto kRefused = ThrowsMessage<std::runtime_error>(HasSubstr("already running"));
+
+TEST(FolderLock, WhereTheFolderCannotBeLockedAFileInItIs) {
+  // 0: a local disk, where flock takes the folder as it is.
+  for (const int answer : {0, EBADF, ENOLCK, EOPNOTSUPP, EINVAL}) {
+    TemporaryFolder folder;
+    const std::string file = folder.path + "/railvault.lock";
+    std::optional<NetworkLocks> network;
+    if (answer) network.emplace(answer);
+    {
+      const FolderLock first(folder.path);
+      EXPECT_EQ(fs::exists(file), answer != 0) << answer;
+      EXPECT_THAT([&] { FolderLock{folder.path}; }, kRefused) << answer;
+    }
+    EXPECT_NO_THROW(FolderLock{folder.path}) << "a game that ended leaves it free";
+  }
+}
+
+TEST(FolderLock, AnyOtherFailureToLockStopsTheStart) {
+  TemporaryFolder folder;
+  const NetworkLocks failing(EIO);
+  EXPECT_THAT([&] { FolderLock{folder.path}; },
+              ThrowsMessage<std::runtime_error>(HasSubstr("cannot lock the data folder " +
+                                                          folder.path + ": Input/output error")));
+  EXPECT_FALSE(fs::exists(folder.path + "/railvault.lock"));
+}
+
+// Deleted or replaced, the file would let a second game in; a watch or a save takes it again.
+TEST(FolderLock, ALockFileDeletedOrReplacedIsTakenAgainByTheWatchOrASave) {
+  const NetworkLocks network;
+  for (const bool replaced : {false, true}) {
+    for (const bool byASave : {false, true}) {
+      TemporaryFolder folder;
+      const std::string file = folder.path + "/railvault.lock";
+      DiskStorage storage(folder.path);
+      const auto lock = std::make_shared<FolderLock>(folder.path);
+      storage.KeepLocked(lock);
+      ASSERT_EQ(unlink(file.c_str()), 0);
+      if (replaced) std::ofstream(file) << "another file";
+      if (byASave) {
+        EXPECT_TRUE(storage.Write("saveData.dat", "game"));
+      } else {
+        lock->Watch();
+      }
+      EXPECT_THAT([&] { FolderLock{folder.path}; }, kRefused) << replaced << byASave;
+    }
+  }
+}
+
+// In the moment between the file's deletion and the watch, a second game may have started.
+TEST(FolderLock, AGameThatTookTheLockFileFirstKeepsTheFolder) {
+  const NetworkLocks network;
+  TemporaryFolder folder;
+  DiskStorage storage(folder.path);
+  const auto lock = std::make_shared<FolderLock>(folder.path);
+  storage.KeepLocked(lock);
+  ASSERT_EQ(unlink((folder.path + "/railvault.lock").c_str()), 0);
+  const FolderLock second(folder.path);
+  lock->Watch();
+  EXPECT_FALSE(storage.Write("saveData.dat", "game"));
+  EXPECT_EQ(storage.LastError(), EWOULDBLOCK);
+  EXPECT_FALSE(fs::exists(folder.path + "/saveData.dat"));
+}
+
+TEST(FolderLock, TheRunningGameWatchesItsLockFileAtLeastEverySecond) {
+  const NetworkLocks network;
+  TemporaryFolder folder;
+  TestGame game;
+  // Its saves would take the file again too; only the watch may here.
+  game.host.folderLock = std::make_shared<FolderLock>(folder.path);
+  game.Launch();
+  game.Wait(1);
+  ASSERT_EQ(unlink((folder.path + "/railvault.lock").c_str()), 0);
+  game.Wait(1);
+  EXPECT_THAT([&] { FolderLock{folder.path}; }, kRefused);
+}
+
+}  // namespace
+}  // namespace rv
