@@ -167,13 +167,29 @@ Node NewCarButton(UIStore& panel) {
       .OnClick(panel, &UIStore::OnBuyCar);
 }
 
-/// Over the ends of the cars, below the side buttons; a tap goes through it to the car.
-Node ScrollHint(std::string name, std::string_view icon, double side) {
-  const Node hint = Node(std::move(name), {Icon(icon, 56).Tint(kText)})
-                        .Size(72, 128)
-                        .Ground(kPanel.WithAlpha(0.85), kRound)
-                        .Edge(kBrassEdge, 4)
-                        .Floating(side, 0, {side > 0.5 ? -8 : 8, kSmokeRoom + 190});
+/// The strip shows and hides an arrow by its alpha. Hidden, it lets a press through to the car.
+class PressedWhileShown : public Widget {
+ public:
+  void Affect(Inherited& state) const override { state.catchesClicks &= Owner().pose.alpha > 0; }
+};
+
+/// Over the ends of the cars, below the side buttons. A tap scrolls the train by one car towards
+/// `side`, and reaches no car; the target is wider than the plate, to be a finger's width.
+Node ScrollHint(std::string name, std::string_view icon, double side, Ref<ScrollView> train) {
+  const Node plate = Node("", {Icon(icon, 56).Tint(kText)})
+                         .Size(72, 128)
+                         .Ground(kPanel.WithAlpha(0.85), kRound)
+                         .Edge(kBrassEdge, 4)
+                         .Floating(side, 0, {side > 0.5 ? -8 : 8, 0});
+  const double towards = side > 0.5 ? -1 : 1;
+  const Node hint = Node(std::move(name), {plate})
+                        .Size(kTouch, 128)
+                        .Floating(side, 0, {0, kSmokeRoom + 190})
+                        .With<Button>()
+                        .With<PressedWhileShown>()
+                        .OnClick([train, towards] {
+                          train->Step({towards * kPitch, 0});
+                        });
   hint->pose.alpha = 0;
   return hint;
 }
@@ -243,8 +259,9 @@ Node TrainStrip(Object& manager) {
   const Node depot = Node("Depot")
                          .Setup<CanvasGroup>([](CanvasGroup& group) { group.alpha = 0; })
                          .Bind(ui.StoresPanelForLocked);
-  const Node left = ScrollHint("MoreCarsLeft", "left", 0);
-  const Node right = ScrollHint("MoreCarsRight", "right", 1);
+  const Ref<ScrollView> view = strip->Get<ScrollView>();
+  const Node left = ScrollHint("MoreCarsLeft", "left", 0, view);
+  const Node right = ScrollHint("MoreCarsRight", "right", 1, view);
   strip.Holding({depot, left, right}).Setup<ScrollHints>([&](ScrollHints& hints) {
     hints.left = &*left;
     hints.right = &*right;
