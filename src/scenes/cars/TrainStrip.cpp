@@ -106,6 +106,7 @@ Node PricePlate(UIStore& panel) {
       .Padding(16, 6)
       .Bind(panel.BuyButtonText)
       .With<FadedWhile>([&panel] { return panel.BuyButton && panel.BuyButton->refusing; })
+      .With<OverVeil>()
       .Holding({padlock.Bind(panel.OutOfOrderImage)});
 }
 
@@ -187,6 +188,7 @@ Node ScrollHint(std::string name, std::string_view icon, double side, Ref<Scroll
                         .Floating(side, 0, {0, kSmokeRoom + 190})
                         .With<Button>()
                         .With<PressedWhileShown>()
+                        .With<OverVeil>()
                         .OnClick([train, towards] {
                           train->Step({towards * kPitch, 0});
                         });
@@ -232,12 +234,13 @@ Node CarPanel(const std::string& type) {
   if (type == "Gold") root.With<ChangeOrder>(0);
   const Node badge = LevelBadge(panel);
   badge.Holding({AtHeight(NamePlate(), kRail + 20)});
+  // The weather falls over the cars, but behind what they say and offer.
   const Node face = Stack({
       LevelButton(car, panel, type),
-      AtHeight(badge, 0),
-      AtHeight(CycleBar(panel), kBarTop),
-      NewCarButton(panel).Hidden(),
-      Arrow(panel).Floating(0.5, 0),
+      AtHeight(badge, 0).With<OverVeil>(),
+      AtHeight(CycleBar(panel), kBarTop).With<OverVeil>(),
+      NewCarButton(panel).Hidden().With<OverVeil>(),
+      Arrow(panel).Floating(0.5, 0).With<OverVeil>(),
   });
   // Scale does not change layout, so it is undone here for the couplers to meet.
   face->scale = Vec2(1, 1) * (1 / kCarScale);
