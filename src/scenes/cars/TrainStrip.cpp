@@ -168,10 +168,15 @@ Node NewCarButton(UIStore& panel) {
       .OnClick(panel, &UIStore::OnBuyCar);
 }
 
-/// The strip shows and hides an arrow by its alpha. Hidden, it lets a press through to the car.
+/// The strip shows and hides an arrow by its alpha. Hidden, it cannot be used, and it lets a press
+/// through to the car.
 class PressedWhileShown : public Widget {
  public:
-  void Affect(Inherited& state) const override { state.catchesClicks &= Owner().pose.alpha > 0; }
+  void Affect(Inherited& state) const override {
+    const bool shown = Owner().pose.alpha > 0;
+    state.interactable &= shown;
+    state.catchesClicks &= shown;
+  }
 };
 
 /// Over the ends of the cars, below the side buttons. A tap scrolls the train by one car towards
