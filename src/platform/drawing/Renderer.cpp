@@ -1,5 +1,7 @@
 #include "platform/drawing/Renderer.h"
 
+#include <vector>
+
 #include "platform/drawing/Painter.h"
 #include "platform/drawing/World.h"
 #include "platform/scene/Scene.h"
@@ -60,11 +62,33 @@ void Enter(Painter::State& state, const Object& object) {
   state.tint = state.tint * (pressed ? kPressedTint : kWhite).WithAlpha(pose.alpha);
 }
 
-void DrawBranch(Painter& painter, const Object& object, Inherited inherited, Color worldLight) {
+/// A branch held back to be drawn over a veil, with what it takes from above.
+struct HeldBranch {
+  const Object* object;
+  Painter::State state;
+  Inherited inherited;
+};
+
+void DrawHeld(Painter& painter, std::vector<HeldBranch>& held, Color worldLight);
+
+/// Branches marked to be drawn over a veil go to `held`, when there is one.
+void DrawBranch(Painter& painter, const Object& object, Inherited inherited, Color worldLight,
+                std::vector<HeldBranch>* held) {
+  if (held && std::ranges::any_of(object.Widgets(), &Widget::Veils)) {
+    // Drawn or hidden, so that what it holds back never waits for a later veil.
+    DrawBranch(painter, object, inherited, worldLight, nullptr);
+    DrawHeld(painter, *held, worldLight);
+    return;
+  }
   if (!object.Active() || object.pose.alpha <= 0 || Largest(object.scale) == 0) return;
+  const Inherited above = inherited;
   inherited.alpha = 1;
   inherited = Inherit(object, inherited);
   if (!inherited.visible) return;
+  if (held && inherited.overVeil) {
+    held->push_back({&object, painter.state, above});
+    return;
+  }
   const Painter::State outer = painter.state;
   Painter::State& state = painter.state;
   Enter(state, object);
@@ -77,8 +101,18 @@ void DrawBranch(Painter& painter, const Object& object, Inherited inherited, Col
   }
   if (object.clips) state.clip = state.clip.Intersection(state.transform.Bounds(area));
   for (int i = 0; i < object.ChildCount(); ++i) {
-    DrawBranch(painter, object.ChildAt(i), inherited, worldLight);
+    DrawBranch(painter, object.ChildAt(i), inherited, worldLight, held);
   }
+  painter.state = outer;
+}
+
+void DrawHeld(Painter& painter, std::vector<HeldBranch>& held, Color worldLight) {
+  const Painter::State outer = painter.state;
+  for (const HeldBranch& branch : held) {
+    painter.state = branch.state;
+    DrawBranch(painter, *branch.object, branch.inherited, worldLight, nullptr);
+  }
+  held.clear();
   painter.state = outer;
 }
 
@@ -91,7 +125,11 @@ void DrawScene(Painter& painter, const View& view) {
   const Ref<Camera> camera = Camera::Main();
   if (camera) DrawWorld(painter, *camera, canvases);
   const Color light = camera ? camera->grading.Light() : kWhite;
-  for (const Object* canvas : canvases) DrawBranch(painter, *canvas, {}, light);
+  std::vector<HeldBranch> held;
+  for (const Object* canvas : canvases) {
+    DrawBranch(painter, *canvas, {}, light, &held);
+    DrawHeld(painter, held, light);
+  }
   painter.EndFrame();
 }
 

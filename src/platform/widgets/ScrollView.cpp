@@ -14,6 +14,13 @@ double ShiftInto(double start, double end, double low, double high) {
   return start < low ? low - start : std::min(0.0, high - end);
 }
 
+/// The whole number of steps nearest to `offset` moved on by `step`, within the range.
+double StepOn(double offset, double step, double range) {
+  if (step == 0) return offset;
+  const double size = std::abs(step);
+  return std::clamp(std::round((offset + step) / size) * size, 0.0, range);
+}
+
 }  // namespace
 
 void ScrollView::OnCreated() {
@@ -34,6 +41,7 @@ Vec2 ScrollView::Sense() const {
 void ScrollView::ScrollTo(Vec2 offset) {
   offset_ = offset;
   glide_ = {};
+  stepping_ = false;
 }
 
 void ScrollView::SetVerticalPosition(double position) {
@@ -47,6 +55,19 @@ void ScrollView::Reveal(const Object& target) {
   const Rect wanted = CanvasRect(target);
   glide_ = {ShiftInto(wanted.x, wanted.Right(), view.x, view.Right()),
             ShiftInto(wanted.y, wanted.Bottom(), view.y, view.Bottom())};
+  stepping_ = false;
+}
+
+void ScrollView::Step(Vec2 movement) {
+  LayOutCanvases();
+  const Vec2 sense = Sense();
+  const Vec2 range = Range();
+  // In offsets: where the glide under way would end, and where it shall end now.
+  const Vec2 end = offset_ + glide_ * sense;
+  const Vec2 step = movement * sense;
+  const Vec2 goal{StepOn(end.x, step.x, range.x), StepOn(end.y, step.y, range.y)};
+  glide_ = (goal - offset_) * sense;
+  stepping_ = true;
 }
 
 void ScrollView::OnArranged() {
@@ -69,7 +90,9 @@ bool ScrollView::FollowsDrag(Vec2 movement) const {
 }
 
 void ScrollView::Drag(Vec2 movement) {
+  if (stepping_ && movement == Vec2()) return;
   glide_ = {};
+  stepping_ = false;
   Move(Allowed(movement));
 }
 
@@ -83,6 +106,7 @@ void ScrollView::OnFrame() {
   const bool nearlyThere = std::hypot(glide_.x, glide_.y) < 1;
   const Vec2 step = glide_ * (nearlyThere ? 1 : 1 - std::exp(-Time::FrameTime() / kGlideTime));
   glide_ = glide_ - step;
+  if (glide_ == Vec2()) stepping_ = false;
   Move(step);
 }
 

@@ -15,6 +15,10 @@ class ScrollView : public Widget {
   void SetVerticalPosition(double position);
   /// Glides just far enough to show the whole of a descendant, even while dragging is off.
   void Reveal(const Object& target);
+  /// Glides on by `movement` of the content, even while dragging is off, and comes to rest a whole
+  /// number of such steps from its resting place, so that a list of equal items rests on whole
+  /// ones. Steps taken while it glides add up: a press alone does not stop such a glide.
+  void Step(Vec2 movement);
 
   bool CatchesClicks() const override { return true; }
   void OnArranged() override;
@@ -37,11 +41,16 @@ class ScrollView : public Widget {
   bool FollowsDrag(Vec2 movement) const;
   void Drag(Vec2 movement);
   /// The content coasts on by that much in all.
-  void Glide(Vec2 movement) { glide_ = glide_ + movement; }
+  void Glide(Vec2 movement) {
+    glide_ = glide_ + movement;
+    stepping_ = false;
+  }
   void Move(Vec2 movement);
 
   Vec2 offset_;
   Vec2 glide_;
+  /// The glide is that of steps.
+  bool stepping_ = false;
 };
 
 }  // namespace rv

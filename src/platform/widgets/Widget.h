@@ -17,6 +17,8 @@ struct Inherited {
   bool dimmed = false;
   /// Drawn in the world's light; see CanvasGroup.
   bool graded = false;
+  /// Drawn over the next veil; see OverVeil.
+  bool overVeil = false;
 };
 
 /// A component that takes part in layout, drawing or hit-testing. Nothing calls these while
@@ -36,6 +38,8 @@ class Widget : public Component {
   virtual void Draw(Painter&, const Rect& /*area*/) {}
   virtual bool CatchesClicks() const { return false; }
   virtual bool LooksPressed() const { return false; }
+  /// See Veil.
+  virtual bool Veils() const { return false; }
 };
 
 /// A top-level canvas covers the whole view, over the world and over the canvases made before it.
@@ -58,6 +62,20 @@ class CanvasGroup : public Widget {
   bool catchesClicks = true;
   /// The pictures in the group are part of the world, and take the camera's colour grading.
   bool graded = false;
+};
+
+/// Something drawn over a scene, such as weather. What is marked `OverVeil` before it in drawing
+/// order is drawn just after it, even while it is hidden, or else at the end of its canvas.
+class Veil : public Widget {
+ public:
+  bool Veils() const override { return true; }
+};
+
+/// Draws its object, and everything below it, over the next `Veil` rather than in its own turn, as
+/// the labels of a scene stay clear of what falls over the scene. Presses keep the tree's order.
+class OverVeil : public Widget {
+ public:
+  void Affect(Inherited& state) const override { state.overVeil |= Enabled(); }
 };
 
 /// A panel that can be shown and hidden by its name from anywhere.

@@ -106,6 +106,7 @@ Node PricePlate(UIStore& panel) {
       .Padding(16, 6)
       .Bind(panel.BuyButtonText)
       .With<FadedWhile>([&panel] { return panel.BuyButton && panel.BuyButton->refusing; })
+      .With<OverVeil>()
       .Holding({padlock.Bind(panel.OutOfOrderImage)});
 }
 
@@ -167,13 +168,35 @@ Node NewCarButton(UIStore& panel) {
       .OnClick(panel, &UIStore::OnBuyCar);
 }
 
-/// Over the ends of the cars, below the side buttons; a tap goes through it to the car.
-Node ScrollHint(std::string name, std::string_view icon, double side) {
-  const Node hint = Node(std::move(name), {Icon(icon, 56).Tint(kText)})
-                        .Size(72, 128)
-                        .Ground(kPanel.WithAlpha(0.85), kRound)
-                        .Edge(kBrassEdge, 4)
-                        .Floating(side, 0, {side > 0.5 ? -8 : 8, kSmokeRoom + 190});
+/// The strip shows and hides an arrow by its alpha. Hidden, it cannot be used, and it lets a press
+/// through to the car.
+class PressedWhileShown : public Widget {
+ public:
+  void Affect(Inherited& state) const override {
+    const bool shown = Owner().pose.alpha > 0;
+    state.interactable &= shown;
+    state.catchesClicks &= shown;
+  }
+};
+
+/// Over the ends of the cars, below the side buttons. A tap scrolls the train by one car towards
+/// `side`, and reaches no car; the target is wider than the plate, to be a finger's width.
+Node ScrollHint(std::string name, std::string_view icon, double side, Ref<ScrollView> train) {
+  const Node plate = Node("", {Icon(icon, 56).Tint(kText)})
+                         .Size(72, 128)
+                         .Ground(kPanel.WithAlpha(0.85), kRound)
+                         .Edge(kBrassEdge, 4)
+                         .Floating(side, 0, {side > 0.5 ? -8 : 8, 0});
+  const double towards = side > 0.5 ? -1 : 1;
+  const Node hint = Node(std::move(name), {plate})
+                        .Size(kTouch, 128)
+                        .Floating(side, 0, {0, kSmokeRoom + 190})
+                        .With<Button>()
+                        .With<PressedWhileShown>()
+                        .With<OverVeil>()
+                        .OnClick([train, towards] {
+                          train->Step({towards * kPitch, 0});
+                        });
   hint->pose.alpha = 0;
   return hint;
 }
@@ -216,12 +239,13 @@ Node CarPanel(const std::string& type) {
   if (type == "Gold") root.With<ChangeOrder>(0);
   const Node badge = LevelBadge(panel);
   badge.Holding({AtHeight(NamePlate(), kRail + 20)});
+  // The weather falls over the cars, but behind what they say and offer.
   const Node face = Stack({
       LevelButton(car, panel, type),
-      AtHeight(badge, 0),
-      AtHeight(CycleBar(panel), kBarTop),
-      NewCarButton(panel).Hidden(),
-      Arrow(panel).Floating(0.5, 0),
+      AtHeight(badge, 0).With<OverVeil>(),
+      AtHeight(CycleBar(panel), kBarTop).With<OverVeil>(),
+      NewCarButton(panel).Hidden().With<OverVeil>(),
+      Arrow(panel).Floating(0.5, 0).With<OverVeil>(),
   });
   // Scale does not change layout, so it is undone here for the couplers to meet.
   face->scale = Vec2(1, 1) * (1 / kCarScale);
@@ -243,8 +267,9 @@ Node TrainStrip(Object& manager) {
   const Node depot = Node("Depot")
                          .Setup<CanvasGroup>([](CanvasGroup& group) { group.alpha = 0; })
                          .Bind(ui.StoresPanelForLocked);
-  const Node left = ScrollHint("MoreCarsLeft", "left", 0);
-  const Node right = ScrollHint("MoreCarsRight", "right", 1);
+  const Ref<ScrollView> view = strip->Get<ScrollView>();
+  const Node left = ScrollHint("MoreCarsLeft", "left", 0, view);
+  const Node right = ScrollHint("MoreCarsRight", "right", 1, view);
   strip.Holding({depot, left, right}).Setup<ScrollHints>([&](ScrollHints& hints) {
     hints.left = &*left;
     hints.right = &*right;

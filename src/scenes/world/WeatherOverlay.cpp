@@ -9,7 +9,7 @@ namespace {
 
 using namespace scenery;
 
-/// Rain and snow, which fall in front of the train.
+/// Rain and snow, which fall in front of the train but behind its labels.
 class Precipitation : public Widget {
  public:
   void Draw(Painter& painter, const Rect& area) override {
@@ -40,7 +40,7 @@ class Precipitation : public Widget {
 }  // namespace
 
 Node WeatherOverlay(Object&) {
-  return Node("Precipitation").Height(kBottom).Anchor(0, 0).With<Precipitation>();
+  return Node("Precipitation").Height(kBottom).Anchor(0, 0).With<Precipitation>().With<Veil>();
 }
 
 }  // namespace rv
