@@ -69,12 +69,6 @@ TEST(ContractStocks, OpenOnWholeGoodsThatTheHintLeavesClear) {
   }
 }
 
-/// A tap on it would act; hidden at an end, it takes none.
-bool Usable(TestGame& game, const char* arrow) {
-  EXPECT_TRUE(game.finger().Sees(arrow));
-  return Object::FindActive(arrow)->Get<Control>()->Usable();
-}
-
 TEST(ContractStocks, ArrowsScrollOneCellATapAndHideAtTheEnds) {
   TestGame game;
   game.LaunchFrom("middle");
@@ -107,12 +101,12 @@ TEST(ContractStocks, ArrowsScrollOneCellATapAndHideAtTheEnds) {
   // The strip shows three whole cells and the edge of a fourth.
   EXPECT_EQ(taps, goods - 3);
   EXPECT_GT(scrolled(), 0);
-  EXPECT_FALSE(Usable(game, "MoreStocksRight"));
+  EXPECT_FALSE(game.finger().CanTap("MoreStocksRight"));
 
   for (int i = 0; i < taps; ++i) game.Do("tap MoreStocksLeft\nwait 0.2");
   EXPECT_EQ(scrolled(), 0);
   EXPECT_EQ(HintAlpha(game, "MoreStocksLeft"), 0);
-  EXPECT_FALSE(Usable(game, "MoreStocksLeft"));
+  EXPECT_FALSE(game.finger().CanTap("MoreStocksLeft"));
 }
 
 int LinesOf(const TextBlock& block) {

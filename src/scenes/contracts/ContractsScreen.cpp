@@ -105,10 +105,15 @@ Node Hints(UIManager& ui) {
       .Height(44);
 }
 
-/// Keeps an arrow usable only while it shows, which ScrollHints decides.
-class UsableWhileShown : public Widget {
+/// Lets an arrow take taps only while it shows, which ScrollHints decides; while it is hidden, a
+/// tap goes through it to the strip.
+class TappableWhileShown : public Widget {
  public:
-  void Affect(Inherited& state) const override { state.interactable &= Owner().pose.alpha > 0; }
+  void Affect(Inherited& state) const override {
+    const bool shown = Owner().pose.alpha > 0;
+    state.interactable &= shown;
+    state.catchesClicks &= shown;
+  }
 };
 
 /// Over the goods at an edge of the strip, while more of them lie beyond. Its target is wider than
@@ -123,7 +128,7 @@ Node StockArrow(std::string name, std::string_view icon, double side) {
                          .Size(kTouch)
                          .Floating(side, 0.5)
                          .With<Button>()
-                         .With<UsableWhileShown>();
+                         .With<TappableWhileShown>();
   arrow->pose.alpha = 0;
   return arrow;
 }
