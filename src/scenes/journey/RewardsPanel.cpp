@@ -35,6 +35,7 @@ class PaidOutGround : public Plate {
 
   /// Only as wide as the count, which starts at the left.
   void Draw(Painter& painter, const Rect& area) override {
+    if (top.a == 0) return;
     const double width = count_ ? count_->NaturalWidth() + 2 * kCountInset : area.w;
     Plate::Draw(painter, {area.x, area.y, std::min(width, area.w), area.h});
   }
