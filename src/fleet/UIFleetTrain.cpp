@@ -15,14 +15,13 @@
 namespace rv {
 namespace {
 
-/// Multiplied by the tint of a trip-length button.
-constexpr Color kTimerPlate = Color::Rgb(0x1C2429);
-
+/// The tint multiplies the plate that the screen gives a trip-length button. A plain one is written
+/// in the light text of every usable button, so that it does not look like one that cannot be used.
 struct TimerLook {
   Color tint;
   Color text;
 };
-constexpr TimerLook kPlainTimer{Color::Rgba(0xFFFFFFFF), Color::Rgba(0x9D8C7EF0)};
+constexpr TimerLook kPlainTimer{Color::Rgba(0xFFFFFFFF), Color::Rgba(0xF6DEBAF0)};
 constexpr TimerLook kChosenTimer{Color::Rgba(0x81FFFFFF), Color::Rgba(0x8EBA95F0)};
 
 const Picture* FleetPicture(const std::string& name) {
@@ -122,7 +121,7 @@ void UIFleetTrain::HighlightTimerButton(std::string_view name) {
     const bool chosen = button->name == name;
     const TimerLook& look = chosen ? kChosenTimer : kPlainTimer;
     Plate& plate = *button->Get<Plate>();
-    plate.SetColor(kTimerPlate * look.tint);
+    plate.color = look.tint;
     plate.edge = look.text;
     plate.edgeWidth = chosen ? 9 : 3;
     button->GetInChildren<Label>()->color = look.text;

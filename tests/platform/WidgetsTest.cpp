@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "platform/drawing/ImageSurface.h"
 #include "scenes/kit/Kit.h"
 #include "support/TestGame.h"
@@ -96,6 +98,31 @@ TEST(Text, ShrinksToFitAndKeepsItsTags) {
   EXPECT_FALSE(tight.overflows);
   EXPECT_LT(tight.letters[0].size, 43);
   EXPECT_TRUE(LayOutText(text, {.size = 60}, {roomy.size.x * 0.4, 200}).overflows);
+}
+
+int LinesOf(const TextBlock& block) {
+  std::set<double> baselines;
+  for (const Letter& letter : block.letters) baselines.insert(letter.baseline.y);
+  return static_cast<int>(baselines.size());
+}
+
+TEST(Text, KeptToOneLineWrapsOnlyWhereOneLineCannotFit) {
+  TestGame game;
+  game.LaunchScene([] {});
+  const std::string text = "250.0 Trillion";
+  const double wide = LayOutText(text, {.size = 50}, {1000, 200}).size.x;
+  // Two lines of it fit at a size at which one does not.
+  const Vec2 room{wide * 0.72, 50 * kLineHeight * 1.45};
+  const TextStyle wrapping{.size = 50, .smallest = 32, .wraps = true};
+  TextStyle oneLineFirst = wrapping;
+  oneLineFirst.oneLineFirst = true;
+  EXPECT_EQ(LinesOf(LayOutText(text, wrapping, room)), 2);
+  const TextBlock kept = LayOutText(text, oneLineFirst, room);
+  EXPECT_EQ(LinesOf(kept), 1);
+  EXPECT_FALSE(kept.overflows);
+  // Where one line would have to be smaller than the smallest size, it wraps as before.
+  const Vec2 narrow{wide * 0.5, room.y};
+  EXPECT_EQ(LinesOf(LayOutText(text, oneLineFirst, narrow)), 2);
 }
 
 TEST(Drawing, IsLetterboxedClippedAndBatched) {

@@ -1,6 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "platform/base/Strings.h"
+#include "platform/drawing/TextLayout.h"
 #include "platform/scene/Object.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/ScrollView.h"
+#include "support/Saves.h"
 #include "support/TestGame.h"
 
 namespace rv {
@@ -46,7 +53,8 @@ TEST(ContractStocks, OpenOnWholeGoodsThatTheHintLeavesClear) {
     game.Do("wait 5\ntap ContractsButton\nwait 1");
     ASSERT_EQ(HintAlpha(game, "MoreStocksRight"), 1);
     const Object& strip = *Object::FindActive("ContractStocks");
-    const double hint = LeftWithin(*Object::FindActive("MoreStocksRight"), strip);
+    // The plate that shows, not the wider target around it.
+    const double hint = LeftWithin(Object::FindActive("MoreStocksRight")->ChildAt(0), strip);
     // Each good's name sits in its cell, which sits in the grid.
     const Object& grid = *Object::FindActive("steel")->Parent()->Parent();
     int whole = 0;
@@ -59,6 +67,72 @@ TEST(ContractStocks, OpenOnWholeGoodsThatTheHintLeavesClear) {
     }
     EXPECT_EQ(whole, 3);
   }
+}
+
+TEST(ContractStocks, ArrowsScrollOneCellATapAndHideAtTheEnds) {
+  TestGame game;
+  game.LaunchFrom("middle");
+  game.Do("wait 5\ntap ContractsButton\nwait 1");
+  const Object& strip = *Object::FindActive("ContractStocks");
+  const Object& first = *Object::FindActive("steel")->Parent();
+  // The strip moves its content by the content's position.
+  const Object& content = *strip.Get<ScrollView>()->content;
+  const auto scrolled = [&] {
+    EXPECT_TRUE(game.finger().Sees("ContractStocks"));
+    return -content.position.x;
+  };
+  const Json controls = Json::parse(game.Answer("dump"))["controls"];
+  for (const Json& control : controls) {
+    if (!rv::Contains(control["path"].get<std::string>(), "/MoreStocks")) continue;
+    EXPECT_GE(std::min(int{control["rect"][2]}, int{control["rect"][3]}), 44) << control["path"];
+  }
+
+  const double cell = LeftWithin(first.Parent()->ChildAt(1), strip) - LeftWithin(first, strip);
+  const int goods = first.Parent()->ChildCount();
+  int taps = 0;
+  for (; HintAlpha(game, "MoreStocksRight") == 1 && taps < goods; ++taps) {
+    const double before = scrolled();
+    game.Do("tap MoreStocksRight\nwait 0.2");
+    // The last tap goes only as far as the goods reach.
+    if (HintAlpha(game, "MoreStocksRight") == 1) {
+      EXPECT_NEAR(scrolled() - before, cell, 0.5);
+    }
+  }
+  // The strip shows three whole cells and the edge of a fourth.
+  EXPECT_EQ(taps, goods - 3);
+  EXPECT_GT(scrolled(), 0);
+  EXPECT_FALSE(game.finger().CanTap("MoreStocksRight"));
+
+  for (int i = 0; i < taps; ++i) game.Do("tap MoreStocksLeft\nwait 0.2");
+  EXPECT_EQ(scrolled(), 0);
+  EXPECT_EQ(HintAlpha(game, "MoreStocksLeft"), 0);
+  EXPECT_FALSE(game.finger().CanTap("MoreStocksLeft"));
+}
+
+int LinesOf(const TextBlock& block) {
+  std::set<double> baselines;
+  for (const Letter& letter : block.letters) baselines.insert(letter.baseline.y);
+  return static_cast<int>(baselines.size());
+}
+
+TEST(ContractStocks, ACountKeepsToOneLineWhereOneLineFits) {
+  TestGame game;
+  game.LaunchFrom("late");
+  game.Do("wait 5\ntap ContractsButton\nwait 1");
+  ASSERT_TRUE(game.finger().Sees("ContractStocks"));
+  int oneLiners = 0;
+  for (const Ref<Label>& value : Object::FindActive("ContractStocks")->GetAllInChildren<Label>()) {
+    if (value->Owner().name != "StockValue") continue;
+    SCOPED_TRACE(value->text);
+    const Vec2 room = value->Owner().rect.Size();
+    TextStyle oneLine = value->style;
+    oneLine.wraps = false;
+    if (LayOutText(value->text, oneLine, room).overflows) continue;
+    EXPECT_EQ(LinesOf(LayOutText(value->text, value->style, room)), 1);
+    ++oneLiners;
+  }
+  // Among them coal's 250.0 Trillion, which once took two lines.
+  EXPECT_GE(oneLiners, 3);
 }
 
 }  // namespace

@@ -152,5 +152,37 @@ TEST(Legibility, OfTheTallyOfAFirstTripWhileItCounts) {
   }
 }
 
+bool WrittenDark(const char* label) {
+  const Color color = Object::FindActive(label)->Get<Label>()->color;
+  return std::max({color.r, color.g, color.b}) < 0.5f;
+}
+
+// The counts are bright until they are paid out, and dark while they are.
+TEST(Legibility, OfEveryTextOfTheTallyWhileItCounts) {
+  const std::tuple<const char*, double, const char*> arrivals[] = {
+      {"fresh", 0,
+       "wait 1\ntap StationSelectorBtn\nwait 0.5\ntap DepartButton\nwait 25\n"
+       "tap ReminderCloseButton"},
+      {"late", 20000, "wait 5.5\ntap ContinueButton"},
+  };
+  for (const auto& [save, away, taps] : arrivals) {
+    SCOPED_TRACE(save);
+    TestGame game;
+    game.LaunchFrom(save, away);
+    game.Do(taps);
+    // From the moment the tally opens, before anything is counted.
+    for (int wait = 0; wait < 1000 && !game.finger().Sees("RewardTotal"); ++wait) game.Wait(0.5);
+    bool paidOutSeen = false;
+    for (int moment = 0; moment < 60; ++moment) {
+      SCOPED_TRACE(moment);
+      ASSERT_TRUE(game.finger().Sees("RewardTotal"));
+      ExpectContrast(game, "RewardsPanel", "");
+      paidOutSeen |= game.finger().Sees("LevelsCount") && WrittenDark("LevelsCount");
+      game.Wait(0.1);
+    }
+    EXPECT_TRUE(paidOutSeen);
+  }
+}
+
 }  // namespace
 }  // namespace rv

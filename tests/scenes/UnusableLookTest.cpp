@@ -168,5 +168,34 @@ TEST(UnusableLook, EveryFadedButtonLooksTheSameWhateverItsKind) {
   EXPECT_GE(seen, 15);
 }
 
+int Sum(const Pixel& pixel) { return int{pixel[0]} + int{pixel[1]} + int{pixel[2]}; }
+
+// The game colours these buttons itself, so nothing fades them; they must not look faded anyway.
+TEST(UnusableLook, TheTripLengthsLookUsableWhetherChosenOrNot) {
+  TestGame game;
+  game.LaunchFrom("fresh");
+  game.Do("wait 1\ntap FleetButton\nwait 1");
+  const int fadedGround = Byte(kFaded.top.r + kFaded.bottom.r) / 2 +
+                          Byte(kFaded.top.g + kFaded.bottom.g) / 2 +
+                          Byte(kFaded.top.b + kFaded.bottom.b) / 2;
+  const int fadedText = std::max({Byte(kFaded.text.r), Byte(kFaded.text.g), Byte(kFaded.text.b)});
+  for (const char* chosen : {"", "Hours2"}) {
+    if (*chosen) game.Do(std::string("tap FleetTrain_1/") + chosen + "\nwait 1");
+    game.engine().Draw();
+    const Bitmap& frame = dynamic_cast<ImageSurface&>(*game.host.surface).Frame();
+    for (const char* button : {"Hours2", "Hours6", "Hours10"}) {
+      SCOPED_TRACE(std::string(*chosen ? chosen : "none") + " chosen, " + button);
+      const Json control = Control(game, std::string("FleetTrain_1/") + button);
+      ASSERT_EQ(control["interactable"], true);
+      const Look look = LookOf(frame, control["rect"]);
+      EXPECT_GE(Sum(look.ground), fadedGround + 24);
+      // A chosen one is written in the game's green.
+      if (std::string(button) != chosen) {
+        EXPECT_GE(look.lightest, fadedText + 40);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace rv

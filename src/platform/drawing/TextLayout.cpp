@@ -109,6 +109,12 @@ TextBlock LayOutAt(std::vector<Letter> letters, const TextStyle& style, double s
 }  // namespace
 
 TextBlock LayOutText(std::string_view text, const TextStyle& style, Vec2 room) {
+  if (style.wraps && style.oneLineFirst) {
+    TextStyle oneLine = style;
+    oneLine.wraps = false;
+    TextBlock block = LayOutText(text, oneLine, room);
+    if (!block.overflows) return block;
+  }
   // Few distinct sizes keep the glyph cache small.
   constexpr double kShrink = 0.94;
   const std::vector<Letter> letters = ParseLetters(text, style.size);

@@ -23,6 +23,8 @@ struct TextStyle {
   double smallest = 32;
   /// Breaks lines at blanks. A line feed always breaks one.
   bool wraps = false;
+  /// With `wraps`, it shrinks on one line as far as `smallest` allows before it breaks any.
+  bool oneLineFirst = false;
 
   bool operator==(const TextStyle&) const = default;
 };

@@ -36,17 +36,20 @@ void Image::Draw(Painter& painter, const Rect& area) {
 void Plate::Draw(Painter& painter, const Rect& area) {
   if (painter.state.dimmed) return DrawFaded(painter, area);
   const Rect face = area.Inset({0, 0, 0, lipHeight});
-  if (lipHeight > 0) painter.Fill(area.Inset({0, lipHeight, 0, 0}), lip, lip, radius);
-  painter.Fill(face, top, bottom, radius);
-  if (edgeWidth > 0) painter.Outline(face, edge, radius, edgeWidth);
+  if (lipHeight > 0)
+    painter.Fill(area.Inset({0, lipHeight, 0, 0}), lip * color, lip * color, radius);
+  painter.Fill(face, top * color, bottom * color, radius);
+  if (edgeWidth > 0) painter.Outline(face, edge * color, radius, edgeWidth);
 }
 
 void Plate::DrawFaded(Painter& painter, const Rect& area) const {
   const Painter::Exactly exactly(painter);
   const Rect face = area.Inset({0, 0, 0, lipHeight});
   if (lipHeight > 0) painter.Fill(area.Inset({0, lipHeight, 0, 0}), kFaded.lip, kFaded.lip, radius);
-  painter.Fill(face, kFaded.top.WithAlpha(top.a), kFaded.bottom.WithAlpha(bottom.a), radius);
-  painter.Outline(face, kFaded.edge.WithAlpha(std::max(top.a, edge.a)), radius, kFadedEdge);
+  const double alpha = color.a;
+  painter.Fill(face, kFaded.top.WithAlpha(top.a * alpha), kFaded.bottom.WithAlpha(bottom.a * alpha),
+               radius);
+  painter.Outline(face, kFaded.edge.WithAlpha(std::max(top.a, edge.a) * alpha), radius, kFadedEdge);
 }
 
 }  // namespace rv

@@ -38,6 +38,8 @@ class Plate : public Widget {
   /// A strip of this colour along the bottom, inside the rectangle, makes the plate look raised.
   Color lip = kClear;
   double lipHeight = 0;
+  /// Multiplies all of the plate's colours, as an image's colour does its picture's.
+  Color color;
 
  private:
   void DrawFaded(Painter& painter, const Rect& area) const;

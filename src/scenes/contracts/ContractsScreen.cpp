@@ -105,29 +105,59 @@ Node Hints(UIManager& ui) {
       .Height(44);
 }
 
-/// Over the goods at an edge of the strip, while more of them lie beyond; a tap goes through it.
-Node StockHint(std::string name, std::string_view icon, double side) {
-  const Node hint = Node(std::move(name), {Icon(icon, 48).Tint(kText)})
-                        .Size(kStockHintWidth, 100)
-                        .Ground(kPanel.WithAlpha(0.85), kRound)
-                        .Edge(kBrassEdge, 4)
-                        .Floating(side, 0.5);
-  hint->pose.alpha = 0;
-  return hint;
+/// Lets an arrow take taps only while it shows, which ScrollHints decides; while it is hidden, a
+/// tap goes through it to the strip.
+class TappableWhileShown : public Widget {
+ public:
+  void Affect(Inherited& state) const override {
+    const bool shown = Owner().pose.alpha > 0;
+    state.interactable &= shown;
+    state.catchesClicks &= shown;
+  }
+};
+
+/// Over the goods at an edge of the strip, while more of them lie beyond. Its target is wider than
+/// the plate that shows, which stays off the goods that the strip opens on.
+Node StockArrow(std::string name, std::string_view icon, double side) {
+  const Node plate = Node("", {Icon(icon, 48).Tint(kText)})
+                         .Size(kStockHintWidth, 100)
+                         .Anchor(side, 0.5)
+                         .Ground(kPanel.WithAlpha(0.85), kRound)
+                         .Edge(kBrassEdge, 4);
+  const Node arrow = Node(std::move(name), {plate})
+                         .Size(kTouch)
+                         .Floating(side, 0.5)
+                         .With<Button>()
+                         .With<TappableWhileShown>();
+  arrow->pose.alpha = 0;
+  return arrow;
+}
+
+/// A tap on an arrow scrolls the strip by that many cells of the grid.
+void ScrollsByCells(Node arrow, Node strip, Node grid, double cells) {
+  const Ref<ScrollView> scroller = strip->Get<ScrollView>();
+  arrow.OnClick([scroller, grid = Ref<Object>(&*grid), cells] {
+    if (grid->ChildCount() < 2) return;
+    // From one cell's left edge to the next one's, gap included.
+    const double pitch = grid->ChildAt(1).rect.x - grid->ChildAt(0).rect.x;
+    scroller->ScrollTo(scroller->Offset() + Vec2{cells * pitch, 0});
+  });
 }
 
 Node Stocks(UIManager& ui) {
   const int goods = static_cast<int>(gamemanager::CraftItemCostsList.size());
   const Node cells = StockRows(ui.Contracts_PoolViewPanel, goods).Width(goods * kStockCellWidth);
   const double height = cells->box.cellHeight;
-  const Node left = StockHint("MoreStocksLeft", "left", 0);
-  const Node right = StockHint("MoreStocksRight", "right", 1);
+  const Node left = StockArrow("MoreStocksLeft", "left", 0);
+  const Node right = StockArrow("MoreStocksRight", "right", 1);
   const Node strip = ScrollStrip("ContractStocks", Row({cells}))
                          .Holding({left, right})
                          .Setup<ScrollHints>([&](ScrollHints& hints) {
                            hints.left = &*left;
                            hints.right = &*right;
                          });
+  ScrollsByCells(left, strip, cells, -1);
+  ScrollsByCells(right, strip, cells, 1);
   // The hint at the right covers only the gap after the last whole cell and the next cell's edge.
   const double shown = kStockCellsShown * kStockCellWidth + kStockHintWidth;
   return Row({Column({Icon("stocks", 60), Caption("StockTitle", "In stock").TextSize(32)})

@@ -58,9 +58,10 @@ Node TripOffer(int hours) {
 Node TripLengths(FleetTrain& train, UIFleetTrain& view) {
   const Node row = Row({}).Gap(16).Bind(view.TimeDurationSelectionPanel);
   for (const int hours : {2, 6, 10}) {
-    const Node button = Node(Format("Hours{}", hours), {TripOffer(hours)})
+    // The plate of a usable steel button; the train tints it and colours its text when chosen.
+    const Node button = Raised(Node(Format("Hours{}", hours), {TripOffer(hours)}), kSteelFinish)
                             .Height(140)
-                            .Ground(kInk, 24)
+                            .Padding({0, 0, 0, kLip})
                             .With<Button>()
                             .OnClick([&train, hours] { train.SelectTimeDuration(hours); });
     view.TimerSelectionButtons.emplace_back(&*button);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "journey/CalculationScript.h"
 #include "scenes/Screens.h"
 #include "scenes/kit/Kit.h"
@@ -11,11 +13,36 @@ using namespace theme;
 
 namespace {
 
-// Mid-browns, since the tally writes on them in both bright and dark colours.
 constexpr Color kFrame = Color::Rgb(0x5E4534);
-constexpr Color kTile = Color::Rgb(0x7E5E48);
+/// Dark enough for the counts' bright oranges, at the alpha the tally writes them in.
+constexpr Color kTile = Color::Rgb(0x2B1E15);
 /// Dark enough for a multiplier's quiet grey, before it is applied, and its bright gold after.
 constexpr Color kMultiplierTile = Color::Rgb(0x4A3628);
+
+constexpr double kCountInset = 14;
+
+/// Brass behind a count while the tally writes it dark, as it does while paying it out, so that it
+/// reads in both of its colours; clear, over the row's dark ground, otherwise.
+class PaidOutGround : public Plate {
+ public:
+  explicit PaidOutGround(Ref<Label>& count) : count_(count) { radius = 18; }
+
+  void OnArranged() override {
+    const Color written = count_ ? count_->color : kWhite;
+    const bool dark = std::max({written.r, written.g, written.b}) < 0.5f;
+    SetColor(dark ? kBrass : kClear);
+  }
+
+  /// Only as wide as the count, which starts at the left.
+  void Draw(Painter& painter, const Rect& area) override {
+    if (top.a == 0) return;
+    const double width = count_ ? count_->NaturalWidth() + 2 * kCountInset : area.w;
+    Plate::Draw(painter, {area.x, area.y, std::min(width, area.w), area.h});
+  }
+
+ private:
+  Ref<Label>& count_;
+};
 
 Node Title(std::string text) { return Caption("", std::move(text)).TextColor(kText); }
 
@@ -25,14 +52,17 @@ Node FigureRow(const std::string& name, std::string_view icon, Ref<Label>& count
   return Row({
                  Icon(icon, 76).Tint(kText),
                  Column({Title(name).Left(),
-                         Heading(name + "Count")
-                             .TextSize(58)
-                             .Left()
-                             .Wrapped()
+                         Node("", {Heading(name + "Count")
+                                       .TextSize(58)
+                                       .Left()
+                                       .Wrapped()
+                                       .Height(Fill())
+                                       .Margin({kCountInset, 0, kCountInset, 0})
+                                       .Bind(count)})
                              .Height(88)
+                             .With<PaidOutGround>(count)
                              // A count that has run out has gone into the money beside it.
-                             .With<ShownWhile>([&count] { return count && count->text != "0"; })
-                             .Bind(count)})
+                             .With<ShownWhile>([&count] { return count && count->text != "0"; })})
                      .Gap(0)
                      .Width(Fill(0.9)),
                  Text(name + "Rate").Width(190).Bind(rate),

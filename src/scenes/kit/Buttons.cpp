@@ -6,8 +6,6 @@ using namespace theme;
 
 namespace {
 
-constexpr double kLip = 8;
-
 Node FillArea(Slider& slider, Color color) {
   const Node fill = Node("Fill").Anchor(0, 0.5).Ground(color, kRound).Bind(slider.fill);
   return Node("FillArea", {fill}).Ground(kInk, kRound);

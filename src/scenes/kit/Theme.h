@@ -47,6 +47,8 @@ inline constexpr double kFigureText = 92;
 inline constexpr double kTouch = 120;
 inline constexpr double kGap = 24;
 inline constexpr double kCorner = 28;
+/// The height of the strip that makes a plate look raised.
+inline constexpr double kLip = 8;
 /// A radius that makes a pill or a disc of any plate.
 inline constexpr double kRound = 1000;
 

@@ -14,7 +14,12 @@ constexpr double kCellHeight = 140;
 constexpr double kNameHeight = 46;
 
 Node StockCell(const std::string& good, Ref<Label>& row) {
-  const Node value = Text("StockValue", "0").TextFont(Font::Bold).TextSize(50).TextColor(kBrass);
+  // A long count keeps to one line as the shorter ones do, and wraps only where it must.
+  const Node value = Text("StockValue", "0")
+                         .TextFont(Font::Bold)
+                         .TextSize(50)
+                         .TextColor(kBrass)
+                         .Setup<Label>([](Label& label) { label.style.oneLineFirst = true; });
   const Node name = Text(good, Capitalised(good)).TextSize(kSmallText).Left().Bind(row);
   name.Height(kNameHeight)
       .Anchor(0, 0)
