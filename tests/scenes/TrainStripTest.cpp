@@ -86,14 +86,23 @@ Train TapAndSettle(TestGame& game, Vec2 spot, int taps = 1) {
 TEST(TrainStrip, ATapOnAShownArrowScrollsByWholeCarsAndWhereItIsHiddenBuysTheCarBeneath) {
   TestGame game;
   game.LaunchFrom("middle");
-  game.Do(
-      "wait 27\ntap ReminderCloseButton\nwait 1\ntap StationSelectorBtn\ntap DepartButton\nwait 3");
+  game.Do("wait 27\ntap ReminderCloseButton\nwait 1");
+  // At a station the train is held still and its cars take no level, and neither arrow shows:
+  // a tap there moves nothing.
+  ASSERT_EQ(HintAlpha("MoreCarsLeft"), 0);
+  ASSERT_EQ(HintAlpha("MoreCarsRight"), 0);
+  Train before = Train::Now();
+  Train after = TapAndSettle(game, kLeftArrow);
+  EXPECT_EQ(after.levels, before.levels);
+  EXPECT_EQ(after.scrolled, before.scrolled);
+
+  game.Do("tap StationSelectorBtn\ntap DepartButton\nwait 3");
   ASSERT_EQ(HintAlpha("MoreCarsLeft"), 1);
   ASSERT_EQ(HintAlpha("MoreCarsRight"), 0);
 
   // Where the arrow is hidden, the car beneath takes the tap as ever.
-  Train before = Train::Now();
-  Train after = TapAndSettle(game, kRightArrow);
+  before = Train::Now();
+  after = TapAndSettle(game, kRightArrow);
   EXPECT_EQ(after.levels["Zeradu Rodo"], before.levels["Zeradu Rodo"] + 1);
   EXPECT_LT(after.money, before.money);
   EXPECT_EQ(after.scrolled, 0);

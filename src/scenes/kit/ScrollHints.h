@@ -7,7 +7,8 @@
 
 namespace rv {
 
-/// Shows a hint at an edge of a horizontal strip while more of its content lies beyond. It follows
+/// Shows a hint at an edge of a horizontal strip while more of its content lies beyond and it may
+/// be scrolled. It follows
 /// each layout, when the strip has just placed its content.
 class ScrollHints : public Widget {
  public:
@@ -20,8 +21,10 @@ class ScrollHints : public Widget {
     // The offset is how far the content has been pulled from the side it rests against.
     const bool restsRight = strip.content->box.anchor.x > 0.5;
     const double beyondLeft = restsRight ? hidden - strip.Offset().x : strip.Offset().x;
-    left->pose.alpha = beyondLeft > kSlack ? 1 : 0;
-    right->pose.alpha = hidden - beyondLeft > kSlack ? 1 : 0;
+    // A strip held still, as the train at a station, promises no scrolling.
+    const bool scrolls = strip.horizontal;
+    left->pose.alpha = scrolls && beyondLeft > kSlack ? 1 : 0;
+    right->pose.alpha = scrolls && hidden - beyondLeft > kSlack ? 1 : 0;
   }
 
  private:
