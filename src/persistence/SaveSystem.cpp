@@ -131,7 +131,7 @@ void SetDamagedFileAside() {
 /// alone, and no new game is played over it.
 void RefuseUnreadableFile(const Storage& storage) {
   const std::string why = Format("cannot read the saved game {}: {}. It is left as it was.",
-                                 storage.PathOf(kFile), std::strerror(storage.LastError()));
+                                 storage.PathOf(kFile), ErrorText(storage.LastError()));
   Log::Error("The game ends: {}", why);
   fileIsProtected = true;
   Application::Abandon(why);
