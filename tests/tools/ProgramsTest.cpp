@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 
@@ -152,6 +153,28 @@ TEST(Programs, ASaveOrPreferencesThatIsNoPlainFileIsRefusedAtOnceAndLeftInPlace)
       }
     }
   }
+}
+
+// The load gives up on a file larger than the memory left, and the game must not go on without it.
+TEST(Programs, ASaveTooLargeForTheMemoryLeftIsRefusedAndLeftAsItWas) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers allow no limit on the memory";
+#endif
+  TemporaryFolder folder;
+  const std::string save = folder.path + "/saveData.dat";
+  constexpr auto kSize = std::uintmax_t(4) << 30;
+  // Holes, which take no room on the disk.
+  { std::ofstream(save) << ""; }
+  fs::resize_file(save, kSize);
+  const auto result =
+      RunCommand(Format("cd {} && {} printf 'wait 5\\n' | {} --data-dir .", folder.path,
+                        MemoryLimit(1'000'000), Program("railvault-drive")));
+  EXPECT_EQ(result.status, 1);
+  EXPECT_THAT(result.output, HasSubstr("railvault-drive: cannot load the saved game "
+                                       "./saveData.dat: Cannot allocate memory. It is left as it "
+                                       "was.\n"));
+  EXPECT_EQ(fs::file_size(save), kSize);
+  EXPECT_FALSE(fs::exists(folder.path + "/preferences.json"));
 }
 
 /// Gives a variable of the environment back its value when it goes.
