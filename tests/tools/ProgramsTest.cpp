@@ -84,15 +84,22 @@ TEST(Programs, TheGameSaysInOneLineWhyItCannotStart) {
   }
 }
 
-// As root it would have locked the current folder and written its log there.
+// As root it would have locked the current folder and written its log there. Given with "=", the
+// name must not be taken for one that lacks its value, nor the next argument for that value.
 TEST(Programs, AnEmptyDataFolderIsRefusedWithNothingWritten) {
-  TemporaryFolder folder;
-  const auto result =
-      RunCommand(Format("cd {} && env -i {} --data-dir ''", folder.path, Program("railvault")));
-  EXPECT_EQ(result.status, 1);
-  EXPECT_THAT(Split(Trim(result.output), '\n'),
-              testing::ElementsAre("railvault: no data folder is named; give one with --data-dir"));
-  EXPECT_TRUE(fs::is_empty(folder.path));
+  for (const char* program : {"railvault", "railvault-drive"}) {
+    for (const char* arguments : {"--data-dir ''", "--data-dir=''", "--data-dir= --player Ada"}) {
+      TemporaryFolder folder;
+      const auto result = RunCommand(
+          Format("cd {} && env -i {} {} </dev/null", folder.path, Program(program), arguments));
+      EXPECT_EQ(result.status, 1) << program << " " << arguments;
+      EXPECT_THAT(Split(Trim(result.output), '\n'),
+                  testing::ElementsAre(
+                      Format("{}: no data folder is named; give one with --data-dir", program)))
+          << arguments;
+      EXPECT_TRUE(fs::is_empty(folder.path)) << program << " " << arguments;
+    }
+  }
 }
 
 /// Leaves a socket at `path` once the descriptor is closed.
