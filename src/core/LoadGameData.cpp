@@ -7,6 +7,7 @@
 #include "journey/CalculationScript.h"
 #include "persistence/EncryptionDES.h"
 #include "persistence/SaveManager.h"
+#include "persistence/SaveSystem.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/scene/Scene.h"
@@ -59,7 +60,9 @@ void RequireEveryRank() {
 
 }  // namespace
 
-void LoadGameData::OnStarted() {
+// Left to the frame, an error from here on would be logged and no more: the game would go on
+// with whatever was restored by then, perhaps nothing, and nobody would learn why.
+void LoadGameData::OnStarted() try {
   EncryptionDES::Initialize(Settings::Text("textPassword"), Settings::Text("textSalt"));
   gamemanager::currentState = gamemanager::State::Loading;
   storesUpgradePanel = utils::FindInactiveObjects("StoreUpgradesListPanel");
@@ -77,6 +80,8 @@ void LoadGameData::OnStarted() {
   SaveManager::LoadGameDataEncrypted();
   LoadDailyRewards();
   LoadTimedRewards();
+} catch (const std::exception& error) {
+  SaveSystem::RefuseFailedLoad(error);
 }
 
 void LoadGameData::LoadGameDataFromXML() {

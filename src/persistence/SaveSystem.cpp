@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 #include "core/gamemanager.h"
 #include "core/store.h"
@@ -127,14 +128,18 @@ void SetDamagedFileAside() {
       "game will not be saved.";
 }
 
-/// Bytes that were never read say nothing of the file, which may well hold a sound game: it is left
-/// alone, and no new game is played over it.
-void RefuseUnreadableFile(const Storage& storage) {
-  const std::string why = Format("cannot read the saved game {}: {}. It is left as it was.",
-                                 storage.PathOf(kFile), std::strerror(storage.LastError()));
+/// Ends the game with `why`, and writes nothing more: neither the save nor the preferences.
+void EndTheStart(const std::string& why) {
   Log::Error("The game ends: {}", why);
   fileIsProtected = true;
   Application::Abandon(why);
+}
+
+/// Bytes that were never read say nothing of the file, which may well hold a sound game: it is left
+/// alone, and no new game is played over it.
+void RefuseUnreadableFile(const Storage& storage) {
+  EndTheStart(Format("cannot read the saved game {}: {}. It is left as it was.",
+                     storage.PathOf(kFile), ErrorText(storage.LastError())));
 }
 
 bool HoldsWholeGame(const Storage& storage, const std::string& name) {
@@ -211,6 +216,17 @@ std::shared_ptr<SaveManager> SaveSystem::LoadGameJson() {
   auto snapshot = GetDataFromEncryptedByte(*bytes);
   if (!snapshot) SetDamagedFileAside();
   return snapshot;
+}
+
+void SaveSystem::RefuseFailedLoad(const std::exception& error) {
+  const std::string cause =
+      dynamic_cast<const std::bad_alloc*>(&error) ? ErrorText(ENOMEM) : error.what();
+  const Storage& storage = Storage::Current();
+  const std::string file = storage.PathOf(kFile);
+  // A damaged file has been set aside by now, and a new game was to begin.
+  EndTheStart(storage.Exists(kFile)
+                  ? Format("cannot load the saved game {}: {}. It is left as it was.", file, cause)
+                  : Format("cannot start a new game: {}. Nothing is saved to {}.", cause, file));
 }
 
 std::shared_ptr<SaveManager> SaveSystem::LoadGameJsonFromCloud() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ class SaveSystem {
   /// A file that cannot be used is set aside as "saveData.dat.damaged-N". One that cannot be read
   /// ends the game, untouched.
   static std::shared_ptr<SaveManager> LoadGameJson();
+  /// For an error that escaped the load: the game it leaves is half restored, or empty, and must
+  /// not be played, nor saved over the file. Ends the game saying why.
+  static void RefuseFailedLoad(const std::exception& error);
   static std::shared_ptr<SaveManager> LoadGameJsonFromCloud();
   static std::shared_ptr<SaveManager> GetDataFromEncryptedByte(std::string_view bytes);
 

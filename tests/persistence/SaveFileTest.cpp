@@ -4,9 +4,12 @@
 
 #include <csignal>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <random>
+#include <stdexcept>
 
 #include "core/gamemanager.h"
 #include "persistence/SaveGameData.h"
@@ -282,6 +285,55 @@ TEST(SaveFile, AFileThatCannotBeReadEndsTheGameAndIsLeftAsItWas) {
     EXPECT_EQ(game.engine().Failure(), why + " It is left as it was.");
     game.Quit();
     EXPECT_EQ(game.storage->files, before) << "nothing was written";
+  }
+}
+
+/// Files whose read of the save, or whose renames, fail with an error that escapes the storage.
+class FaultyStorage : public MemoryStorage {
+ public:
+  std::optional<std::string> Read(const std::string& name) const override {
+    if (name == kFile && readFault) std::rethrow_exception(readFault);
+    return MemoryStorage::Read(name);
+  }
+  bool Rename(const std::string& from, const std::string& to) override {
+    if (renameFault) std::rethrow_exception(renameFault);
+    return MemoryStorage::Rename(from, to);
+  }
+
+  std::exception_ptr readFault;
+  std::exception_ptr renameFault;
+};
+
+// Played on, the game would be empty or half restored, and no save of it would ever be written.
+TEST(SaveFile, AnErrorThatEscapesTheLoadEndsTheGameAndLeavesTheFileAsItWas) {
+  struct Case {
+    bool sound;
+    std::exception_ptr FaultyStorage::*fault;
+    std::exception_ptr error;
+    const char* cause;
+  };
+  const Case cases[] = {
+      // As a save too large for the memory left would.
+      {true, &FaultyStorage::readFault, std::make_exception_ptr(std::bad_alloc()),
+       "Cannot allocate memory"},
+      // While a damaged file is set aside, later in the load.
+      {false, &FaultyStorage::renameFault, std::make_exception_ptr(std::runtime_error("no disk")),
+       "no disk"},
+  };
+  for (const auto& [sound, fault, error, cause] : cases) {
+    TestGame game;
+    const auto faulty = std::make_shared<FaultyStorage>();
+    game.host.storage = game.storage = faulty;
+    faulty->files[kFile] = sound ? game.Encrypted(StoredSave("late").dump()) : "damaged";
+    (*faulty).*fault = error;
+    const auto before = faulty->files;
+    game.Launch();
+    game.Wait(20);
+    EXPECT_TRUE(game.engine().HasQuit()) << cause;
+    EXPECT_EQ(game.engine().Failure(),
+              Format("cannot load the saved game {}: {}. It is left as it was.", kFile, cause));
+    game.Quit();
+    EXPECT_EQ(faulty->files, before) << "nothing was written";
   }
 }
 

@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 #include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 
 #include "platform/base/Strings.h"
@@ -79,15 +84,104 @@ TEST(Programs, TheGameSaysInOneLineWhyItCannotStart) {
   }
 }
 
-// As root it would have locked the current folder and written its log there.
+// As root it would have locked the current folder and written its log there. Given with "=", the
+// name must not be taken for one that lacks its value, nor the next argument for that value.
 TEST(Programs, AnEmptyDataFolderIsRefusedWithNothingWritten) {
+  for (const char* program : {"railvault", "railvault-drive"}) {
+    for (const char* arguments : {"--data-dir ''", "--data-dir=''", "--data-dir= --player Ada"}) {
+      TemporaryFolder folder;
+      const auto result = RunCommand(
+          Format("cd {} && env -i {} {} </dev/null", folder.path, Program(program), arguments));
+      EXPECT_EQ(result.status, 1) << program << " " << arguments;
+      EXPECT_THAT(Split(Trim(result.output), '\n'),
+                  testing::ElementsAre(
+                      Format("{}: no data folder is named; give one with --data-dir", program)))
+          << arguments;
+      EXPECT_TRUE(fs::is_empty(folder.path)) << program << " " << arguments;
+    }
+  }
+}
+
+/// Leaves a socket at `path` once the descriptor is closed.
+void MakeSocket(const std::string& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(path.size(), sizeof address.sun_path);
+  path.copy(address.sun_path, path.size());
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  close(socket);
+}
+
+/// A shell command's first step that keeps a program that goes wrong from taking all the memory.
+/// The sanitizers reserve far more than any limit for themselves.
+std::string MemoryLimit([[maybe_unused]] int kilobytes) {
+#ifdef __SANITIZE_ADDRESS__
+  return "";
+#else
+  return Format("ulimit -v {};", kilobytes);
+#endif
+}
+
+// A pipe would keep the read waiting for a writer, and a device would never end it.
+TEST(Programs, ASaveOrPreferencesThatIsNoPlainFileIsRefusedAtOnceAndLeftInPlace) {
+  const std::string save = "saveData.dat";
+  const std::string preferences = "preferences.json";
+  const auto pipe = [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+  const auto zeros = [](const std::string& path) { fs::create_symlink("/dev/zero", path); };
+  struct Case {
+    const std::string& name;
+    std::function<void(const std::string&)> make;
+    const char* complaint;
+  };
+  const Case cases[] = {
+      {save, pipe,
+       "cannot read the saved game ./saveData.dat: Not a plain file. It is left as it was."},
+      {save, zeros,
+       "cannot read the saved game ./saveData.dat: Not a plain file. It is left as it was."},
+      {save, MakeSocket,
+       "cannot read the saved game ./saveData.dat: Not a plain file. It is left as it was."},
+      {preferences, pipe, "cannot read the preferences ./preferences.json: Not a plain file"},
+  };
+  for (const auto& [name, make, complaint] : cases) {
+    TemporaryFolder folder;
+    const std::string path = folder.path + "/" + name;
+    make(path);
+    const auto kind = fs::symlink_status(path).type();
+    const auto result =
+        RunCommand(Format("cd {} && {} printf 'wait 5\\n' | timeout -s KILL 60 {} --data-dir .",
+                          folder.path, MemoryLimit(2'000'000), Program("railvault-drive")));
+    EXPECT_EQ(result.status, 1) << complaint;
+    EXPECT_THAT(result.output, HasSubstr(Format("railvault-drive: {}\n", complaint)));
+    EXPECT_EQ(fs::symlink_status(path).type(), kind) << complaint;
+    for (const std::string& written : {save, preferences, save + ".damaged-1"}) {
+      if (written != name) {
+        EXPECT_FALSE(fs::exists(folder.path + "/" + written)) << complaint;
+      }
+    }
+  }
+}
+
+// The load gives up on a file larger than the memory left, and the game must not go on without it.
+TEST(Programs, ASaveTooLargeForTheMemoryLeftIsRefusedAndLeftAsItWas) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers allow no limit on the memory";
+#endif
   TemporaryFolder folder;
+  const std::string save = folder.path + "/saveData.dat";
+  constexpr auto kSize = std::uintmax_t(4) << 30;
+  // Holes, which take no room on the disk.
+  { std::ofstream(save) << ""; }
+  fs::resize_file(save, kSize);
   const auto result =
-      RunCommand(Format("cd {} && env -i {} --data-dir ''", folder.path, Program("railvault")));
+      RunCommand(Format("cd {} && {} printf 'wait 5\\n' | {} --data-dir .", folder.path,
+                        MemoryLimit(1'000'000), Program("railvault-drive")));
   EXPECT_EQ(result.status, 1);
-  EXPECT_THAT(Split(Trim(result.output), '\n'),
-              testing::ElementsAre("railvault: no data folder is named; give one with --data-dir"));
-  EXPECT_TRUE(fs::is_empty(folder.path));
+  EXPECT_THAT(result.output, HasSubstr("railvault-drive: cannot load the saved game "
+                                       "./saveData.dat: Cannot allocate memory. It is left as it "
+                                       "was.\n"));
+  EXPECT_EQ(fs::file_size(save), kSize);
+  EXPECT_FALSE(fs::exists(folder.path + "/preferences.json"));
 }
 
 /// Gives a variable of the environment back its value when it goes.

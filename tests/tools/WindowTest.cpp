@@ -294,6 +294,36 @@ TEST_F(WindowTest, ASaveThatCannotBeReadIsLeftAsItWasAndTheGameEndsSayingWhy) {
   EXPECT_FALSE(fs::exists(folder.path + "/preferences.json"));
 }
 
+// Read, the pipe would keep the title on screen for good.
+TEST_F(WindowTest, ASaveThatIsAPipeIsRefusedAtOnceAndWhateverEndsTheGameEndsItsMessageBoxToo) {
+  const std::string save = folder.path + "/saveData.dat";
+  ASSERT_EQ(mkfifo(save.c_str(), 0600), 0);
+  // The box may be shown by a process of its own. A start may fail once the window has run, or
+  // before there is one.
+  const std::pair<std::string, int> cases[] = {
+      {"", SIGTERM},
+      {"", SIGHUP},
+      {"", SIGINT},
+      {"", SIGKILL},
+      {"/dev/null/data", SIGTERM},
+      {"/dev/null/data", SIGKILL},
+  };
+  for (const auto& [dataDir, signal] : cases) {
+    unlink((folder.path + "/complaint").c_str());
+    Process game(Format("{} 2>{}/complaint", Game(dataDir), folder.path));
+    // The game's window is gone before the line is written.
+    ASSERT_TRUE(Eventually([&] { return !Text("complaint").empty() && !Windows().empty(); }));
+    if (dataDir.empty()) {
+      EXPECT_THAT(Text("complaint"), testing::HasSubstr(save + ": Not a plain file."));
+    }
+    game.Signal(signal);
+    EXPECT_TRUE(Eventually([&] { return !game.Running() && Windows().empty(); }))
+        << dataDir << " " << signal;
+  }
+  EXPECT_EQ(fs::symlink_status(save).type(), fs::file_type::fifo);
+  EXPECT_FALSE(fs::exists(folder.path + "/preferences.json"));
+}
+
 TEST_F(WindowTest, AGameThatCannotStartSaysWhyInAMessageBoxToo) {
   Process game(OnDisplay(
       Format("{} --data-dir /dev/null/data 2>{}/complaint", Program("railvault"), folder.path)));

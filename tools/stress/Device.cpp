@@ -84,6 +84,8 @@ void Device::Quit() {
 
 void Device::Kill() {
   if (!engine_->faults.empty()) throw std::runtime_error("fault: " + engine_->faults.front());
+  // An error that escapes the load ends the start rather than being logged as a fault.
+  if (!engine_->Failure().empty()) throw std::runtime_error("no start: " + engine_->Failure());
   engine_.reset();
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -61,6 +62,24 @@ void AddDriverOptions(CLI::App& app, Options& options) {
   app.add_option("SCRIPT", options.script, "Commands, one a line (default: standard input)");
 }
 
+/// The arguments after the program's name, with "--name=" split into "--name" and an empty value:
+/// the parser would take it for a name without its value, and the next argument for that value.
+std::vector<std::string> SplitEmptyValues(int argc, char** argv) {
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    const bool emptyValue = argument.size() > 3 && argument.starts_with("--") &&
+                            argument.find('=') == argument.size() - 1;
+    if (!emptyValue) {
+      arguments.emplace_back(argument);
+      continue;
+    }
+    arguments.emplace_back(argument.substr(0, argument.size() - 1));
+    arguments.emplace_back();
+  }
+  return arguments;
+}
+
 }  // namespace
 
 std::string SharedFolder() {
@@ -84,7 +103,11 @@ Options Options::Parse(int argc, char** argv, Program program) {
       "Window size in pixels, WxH");
   if (program == Program::Driver) AddDriverOptions(app, options);
   try {
-    app.parse(argc, argv);
+    std::vector<std::string> arguments = SplitEmptyValues(argc, argv);
+    // The parser takes them last first, and the program's name apart.
+    std::ranges::reverse(arguments);
+    if (argc > 0) app.name(argv[0]);
+    app.parse(arguments);
   } catch (const CLI::ParseError& error) {
     std::exit(app.exit(error));
   }

@@ -1,6 +1,9 @@
 #include "platform/host/SessionEnd.h"
 
 #include <X11/Xlib.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -13,6 +16,8 @@ namespace {
 
 volatile std::sig_atomic_t signalled = 0;
 std::function<void()> lastQuit;
+/// The process whose end ends this one; none before EndWithNothingToSave.
+pid_t parent = 0;
 
 void NoteSignal(int) { signalled = 1; }
 
@@ -40,6 +45,21 @@ void Watch(int signal) {
   sigaction(signal, &action, nullptr);
 }
 
+/// A signal that the game was started to ignore stays ignored here too.
+void EndOn(int signal) {
+  struct sigaction action {};
+  sigaction(signal, nullptr, &action);
+  if (action.sa_handler != SIG_IGN) std::signal(signal, SIG_DFL);
+}
+
+/// Runs in each new child process, which would outlive the game if left to itself.
+void EndWithTheParent() {
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  // The parent may have ended before the line above.
+  if (getppid() != parent) _exit(1);
+  parent = getpid();
+}
+
 }  // namespace
 
 void OnSessionEnd(std::function<void()> quit) {
@@ -49,5 +69,11 @@ void OnSessionEnd(std::function<void()> quit) {
 }
 
 bool SessionSignalled() { return signalled != 0; }
+
+void EndWithNothingToSave() {
+  if (parent == 0) pthread_atfork(nullptr, nullptr, EndWithTheParent);
+  parent = getpid();
+  for (const int signal : {SIGHUP, SIGINT, SIGTERM}) EndOn(signal);
+}
 
 }  // namespace rv

@@ -91,6 +91,8 @@ Steady::duration ShortestFrame(SDL_Window* window) {
 void ShowFailure(const std::string& line) {
   // Without a display SDL would look for other ways to show it, which may print complaints.
   if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return;
+  // SDL may show the box from a process of its own, and wait for it through any signal.
+  EndWithNothingToSave();
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Railvault", line.c_str(), nullptr);
 }
 

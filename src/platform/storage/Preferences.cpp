@@ -1,7 +1,6 @@
 #include "platform/storage/Preferences.h"
 
 #include <cerrno>
-#include <cstring>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -21,7 +20,7 @@ Preferences::Preferences(Storage& storage) : storage_(storage) {
   // Taken for empty, the file would be written over at the first change.
   if (!bytes && storage.LastError() != ENOENT) {
     throw std::runtime_error(Format("cannot read the preferences {}: {}", storage.PathOf(kFile),
-                                    std::strerror(storage.LastError())));
+                                    ErrorText(storage.LastError())));
   }
   // What writes cut off by a kill left beside the file; nothing else would ever remove it.
   for (const std::string& unfinished : storage.Unfinished(kFile)) storage.Delete(unfinished);

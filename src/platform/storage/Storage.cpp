@@ -1,6 +1,7 @@
 #include "platform/storage/Storage.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
@@ -108,17 +110,27 @@ bool MakeFolder(const std::filesystem::path& folder, std::error_code& error, int
 
 }  // namespace
 
+std::string ErrorText(int error) {
+  return error == kNotAPlainFile ? "Not a plain file" : std::strerror(error);
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path, int* error) {
-  const auto failed = [error] {
-    if (error) *error = errno;
+  const auto failed = [error](int cause) {
+    if (error) *error = cause;
     return std::nullopt;
   };
-  const Descriptor file(path, O_RDONLY);
-  if (file < 0) return failed();
+  // Opening a pipe waits for a writer unless it is told not to; a regular file ignores the flag.
+  const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+  struct stat kind {};
+  // A socket, or a device with no driver, cannot even be opened.
+  if (file < 0 && errno == ENXIO) return failed(kNotAPlainFile);
+  if (file < 0 || fstat(file, &kind) != 0) return failed(errno);
+  // A folder is left to fail as it reads, with its own errno.
+  if (!S_ISREG(kind.st_mode) && !S_ISDIR(kind.st_mode)) return failed(kNotAPlainFile);
   std::string bytes;
   std::array<char, 1 << 15> block;
   while (const ssize_t count = read(file, block.data(), block.size())) {
-    if (count < 0 && errno != EINTR) return failed();
+    if (count < 0 && errno != EINTR) return failed(errno);
     if (count > 0) bytes.append(block.data(), static_cast<std::size_t>(count));
   }
   if (error) *error = 0;

@@ -32,8 +32,8 @@ class Storage {
   virtual std::vector<std::string> Unfinished(const std::string& /*name*/) const { return {}; }
   /// For messages.
   virtual std::string PathOf(const std::string& name) const { return name; }
-  /// Why the last read, write or rename failed, as an errno value (ENOENT for a missing file); 0
-  /// when it succeeded.
+  /// Why the last read, write or rename failed, as an errno value (ENOENT for a missing file) or
+  /// kNotAPlainFile; 0 when it succeeded.
   int LastError() const { return lastError_; }
   /// How many times a write found the folder gone and made it again, without what it held.
   int FoldersMade() const { return foldersMade_; }
@@ -85,7 +85,15 @@ class MemoryStorage : public Storage {
   int refusal = EROFS;
 };
 
-/// Nothing when it cannot be read; `error`, when given, then holds the errno.
+/// The error of a read of a pipe, a socket or a device, which could wait or go on for ever: such a
+/// path is refused at once. No errno has this value.
+inline constexpr int kNotAPlainFile = -1;
+
+/// The words for an errno or kNotAPlainFile, for messages.
+std::string ErrorText(int error);
+
+/// Nothing when it cannot be read or is no plain file nor folder; `error`, when given, then holds
+/// the errno or kNotAPlainFile.
 std::optional<std::string> ReadWholeFile(const std::string& path, int* error = nullptr);
 
 }  // namespace rv
