@@ -123,10 +123,12 @@ std::string MemoryLimit([[maybe_unused]] int kilobytes) {
 #endif
 }
 
-// A pipe would keep the read waiting for a writer, and a device would never end it.
-TEST(Programs, ASaveOrPreferencesThatIsNoPlainFileIsRefusedAtOnceAndLeftInPlace) {
+// A pipe would keep the read waiting for a writer, or the log waiting for a reader, and a device
+// would never end a read.
+TEST(Programs, ASaveOrPreferencesOrLogThatIsNoPlainFileIsRefusedAtOnceAndLeftInPlace) {
   const std::string save = "saveData.dat";
   const std::string preferences = "preferences.json";
+  const std::string log = "railvault.log";
   const auto pipe = [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
   const auto zeros = [](const std::string& path) { fs::create_symlink("/dev/zero", path); };
   struct Case {
@@ -142,6 +144,7 @@ TEST(Programs, ASaveOrPreferencesThatIsNoPlainFileIsRefusedAtOnceAndLeftInPlace)
       {save, MakeSocket,
        "cannot read the saved game ./saveData.dat: Not a plain file. It is left as it was."},
       {preferences, pipe, "cannot read the preferences ./preferences.json: Not a plain file"},
+      {log, pipe, "cannot write the log ./railvault.log: Not a plain file"},
   };
   for (const auto& [name, make, complaint] : cases) {
     TemporaryFolder folder;

@@ -1,11 +1,26 @@
 #include "platform/host/Host.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <stdexcept>
 
 #include "platform/base/Log.h"
 #include "platform/storage/FolderLock.h"
 
 namespace rv {
+namespace {
+
+/// The log is appended to; a pipe in its place would keep the start waiting for a reader, and a
+/// device would take the lines nowhere.
+void RefuseUnplainLog(const std::string& path) {
+  struct stat kind {};
+  if (stat(path.c_str(), &kind) == 0 && !S_ISREG(kind.st_mode)) {
+    throw std::runtime_error("cannot write the log " + path + ": " + ErrorText(kNotAPlainFile));
+  }
+}
+
+}  // namespace
 
 Host Host::Open(const Options& options) {
   Host host;
@@ -20,7 +35,9 @@ Host Host::Open(const Options& options) {
   // A data folder is a device, by whichever path it is reached.
   host.services = std::make_shared<LocalGameServices>(
       options.servicesFile, options.player, std::filesystem::weakly_canonical(options.dataDir));
-  Log::Open(host.storage->PathOf("railvault.log"));
+  const std::string log = host.storage->PathOf("railvault.log");
+  RefuseUnplainLog(log);
+  Log::Open(log);
   return host;
 }
 
