@@ -92,7 +92,7 @@ TEST(ContractStocks, ArrowsScrollOneCellATapAndHideAtTheEnds) {
   int taps = 0;
   for (; HintAlpha(game, "MoreStocksRight") == 1 && taps < goods; ++taps) {
     const double before = scrolled();
-    game.Do("tap MoreStocksRight\nwait 0.2");
+    game.Do("tap MoreStocksRight\nwait 1.5");
     // The last tap goes only as far as the goods reach.
     if (HintAlpha(game, "MoreStocksRight") == 1) {
       EXPECT_NEAR(scrolled() - before, cell, 0.5);
@@ -103,7 +103,7 @@ TEST(ContractStocks, ArrowsScrollOneCellATapAndHideAtTheEnds) {
   EXPECT_GT(scrolled(), 0);
   EXPECT_FALSE(game.finger().CanTap("MoreStocksRight"));
 
-  for (int i = 0; i < taps; ++i) game.Do("tap MoreStocksLeft\nwait 0.2");
+  for (int i = 0; i < taps; ++i) game.Do("tap MoreStocksLeft\nwait 1.5");
   EXPECT_EQ(scrolled(), 0);
   EXPECT_EQ(HintAlpha(game, "MoreStocksLeft"), 0);
   EXPECT_FALSE(game.finger().CanTap("MoreStocksLeft"));
@@ -120,19 +120,15 @@ TEST(ContractStocks, ACountKeepsToOneLineWhereOneLineFits) {
   game.LaunchFrom("late");
   game.Do("wait 5\ntap ContractsButton\nwait 1");
   ASSERT_TRUE(game.finger().Sees("ContractStocks"));
-  int oneLiners = 0;
+  int counts = 0;
   for (const Ref<Label>& value : Object::FindActive("ContractStocks")->GetAllInChildren<Label>()) {
     if (value->Owner().name != "StockValue") continue;
     SCOPED_TRACE(value->text);
-    const Vec2 room = value->Owner().rect.Size();
-    TextStyle oneLine = value->style;
-    oneLine.wraps = false;
-    if (LayOutText(value->text, oneLine, room).overflows) continue;
-    EXPECT_EQ(LinesOf(LayOutText(value->text, value->style, room)), 1);
-    ++oneLiners;
+    EXPECT_EQ(LinesOf(LayOutText(value->text, value->style, value->Owner().rect.Size())), 1);
+    ++counts;
   }
-  // Among them coal's 250.0 Trillion, which once took two lines.
-  EXPECT_GE(oneLiners, 3);
+  // Among them coal's 250.0 Trillion and oil's 15.7 Quadrillion, which once took two lines.
+  EXPECT_GE(counts, 10);
 }
 
 }  // namespace

@@ -133,20 +133,25 @@ Node StockArrow(std::string name, std::string_view icon, double side) {
   return arrow;
 }
 
-/// A tap on an arrow scrolls the strip by that many cells of the grid.
+/// A tap on an arrow glides the strip on by that many cells of the grid, as the train's arrows do,
+/// and it comes to rest on whole cells.
 void ScrollsByCells(Node arrow, Node strip, Node grid, double cells) {
   const Ref<ScrollView> scroller = strip->Get<ScrollView>();
   arrow.OnClick([scroller, grid = Ref<Object>(&*grid), cells] {
     if (grid->ChildCount() < 2) return;
     // From one cell's left edge to the next one's, gap included.
     const double pitch = grid->ChildAt(1).rect.x - grid->ChildAt(0).rect.x;
-    scroller->ScrollTo(scroller->Offset() + Vec2{cells * pitch, 0});
+    // The content moves the other way.
+    scroller->Step({-cells * pitch, 0});
   });
 }
 
 Node Stocks(UIManager& ui) {
   const int goods = static_cast<int>(gamemanager::CraftItemCostsList.size());
-  const Node cells = StockRows(ui.Contracts_PoolViewPanel, goods).Width(goods * kStockCellWidth);
+  // Narrower than the warehouse's, its cells take smaller pictures, so that a count up to its
+  // Undecillions keeps to one line.
+  const Node cells =
+      StockRows(ui.Contracts_PoolViewPanel, goods, 72).Width(goods * kStockCellWidth);
   const double height = cells->box.cellHeight;
   const Node left = StockArrow("MoreStocksLeft", "left", 0);
   const Node right = StockArrow("MoreStocksRight", "right", 1);

@@ -13,7 +13,7 @@ namespace {
 constexpr double kCellHeight = 140;
 constexpr double kNameHeight = 46;
 
-Node StockCell(const std::string& good, Ref<Label>& row) {
+Node StockCell(const std::string& good, Ref<Label>& row, double picture) {
   // A long count keeps to one line as the shorter ones do, and wraps only where it must.
   const Node value = Text("StockValue", "0")
                          .TextFont(Font::Bold)
@@ -26,7 +26,7 @@ Node StockCell(const std::string& good, Ref<Label>& row) {
       .Holding({
           value.Left().Wrapped().Height(78).Floating(0, 0, {0, kNameHeight - 6}),
       });
-  return Row({Art("", "Trade_Images/" + good).Size(108), name})
+  return Row({Art("", "Trade_Images/" + good).Size(picture), name})
       .Height(Fill())
       .Gap(14)
       .Padding({16, 14, 10, 8})
@@ -35,10 +35,10 @@ Node StockCell(const std::string& good, Ref<Label>& row) {
 
 }  // namespace
 
-Node StockRows(std::vector<Ref<Label>>& rows, int columns) {
+Node StockRows(std::vector<Ref<Label>>& rows, int columns, double picture) {
   const Node grid = Grid(columns, kCellHeight).Gap(14);
   for (const auto& entry : gamemanager::EmptyCraftingPool()) {
-    grid.Holding({StockCell(entry.first, rows.emplace_back())});
+    grid.Holding({StockCell(entry.first, rows.emplace_back(), picture)});
   }
   return grid;
 }

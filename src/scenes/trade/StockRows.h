@@ -9,7 +9,8 @@ namespace rv {
 
 /// A grid with a cell for each good: its picture, its name and its "StockValue". The cells' name
 /// labels are appended to `rows`, which UIManager::ShowPoolProducts fills. It is as tall as its
-/// cells need, so it goes into a scrolling list; a cell should be at least 400 units wide.
-Node StockRows(std::vector<Ref<Label>>& rows, int columns);
+/// cells need, so it goes into a scrolling list; a cell should be at least 400 units wide, or take
+/// a smaller `picture` to leave its count the room of one line.
+Node StockRows(std::vector<Ref<Label>>& rows, int columns, double picture = 108);
 
 }  // namespace rv
