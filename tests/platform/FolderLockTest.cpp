@@ -68,7 +68,8 @@ TEST(FolderLock, ALockFileDeletedOrReplacedIsTakenAgainByTheWatchOrASave) {
   }
 }
 
-// In the moment between the file's deletion and the watch, a second game may have started.
+// In the moment between the file's deletion and the watch, a second game may have started. It
+// keeps the folder, and once it ends its saves are there to stay: the first never saves again.
 TEST(FolderLock, AGameThatTookTheLockFileFirstKeepsTheFolder) {
   const NetworkLocks network;
   TemporaryFolder folder;
@@ -76,11 +77,18 @@ TEST(FolderLock, AGameThatTookTheLockFileFirstKeepsTheFolder) {
   const auto lock = std::make_shared<FolderLock>(folder.path);
   storage.KeepLocked(lock);
   ASSERT_EQ(unlink((folder.path + "/railvault.lock").c_str()), 0);
-  const FolderLock second(folder.path);
+  auto second = std::make_unique<FolderLock>(folder.path);
   lock->Watch();
   EXPECT_FALSE(storage.Write("saveData.dat", "game"));
   EXPECT_EQ(storage.LastError(), EWOULDBLOCK);
   EXPECT_FALSE(fs::exists(folder.path + "/saveData.dat"));
+
+  { std::ofstream(folder.path + "/saveData.dat") << "the second game's"; }
+  second.reset();
+  lock->Watch();
+  EXPECT_FALSE(storage.Write("saveData.dat", "game"));
+  EXPECT_EQ(storage.LastError(), EWOULDBLOCK);
+  EXPECT_EQ(ReadWholeFile(folder.path + "/saveData.dat"), "the second game's");
 }
 
 TEST(FolderLock, TheRunningGameWatchesItsLockFileAtLeastEverySecond) {

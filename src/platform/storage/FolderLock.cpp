@@ -85,9 +85,15 @@ FolderLock::FolderLock(const std::string& folder) : folder_(folder), held_(folde
 FolderLock::~FolderLock() { close(descriptor_); }
 
 bool FolderLock::Renew() {
+  // Once another game held the folder, what it saved there is newer than anything of this one's.
+  if (lost_) {
+    errno = EWOULDBLOCK;
+    return false;
+  }
   if (StillNamed(descriptor_, held_)) return true;
   int renewed = -1;
   if (const int cause = Take(held_, held_ != folder_, renewed)) {
+    lost_ = cause == EWOULDBLOCK;
     errno = cause;
     return false;
   }

@@ -18,7 +18,8 @@ class FolderLock {
 
   /// Takes the lock again when the folder was deleted or moved away and made anew, since another
   /// game could start on the new folder; where a file in it holds the folder, also when that file
-  /// was deleted or replaced. False, with errno set, when another game holds it by now.
+  /// was deleted or replaced. False, with errno set, when another game holds it by now, and from
+  /// then on, with EWOULDBLOCK, even once that game has ended.
   bool Renew();
   /// Renews the lock where a file in the folder holds it, which anyone may delete or replace at
   /// any moment; the engine does so twice a second. A folder stays held until it goes.
@@ -32,6 +33,8 @@ class FolderLock {
   /// The folder, or the file in it that holds it where the folder itself cannot be locked.
   std::string held_;
   int descriptor_ = -1;
+  /// Another game took the folder while this one ran.
+  bool lost_ = false;
 };
 
 }  // namespace rv
