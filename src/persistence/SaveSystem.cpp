@@ -151,7 +151,8 @@ bool HoldsWholeGame(const Storage& storage, const std::string& name) {
 /// deleted and the kill landed in the first save made in it again, the newest of them that holds a
 /// whole game is what that write would have put in place. The rest are removed.
 void TakeUpUnfinishedWrites(Storage& storage) {
-  bool missing = !storage.Exists(kFile);
+  // A link that leads nowhere is the player's, and stays one.
+  bool missing = storage.Absent(kFile);
   for (const std::string& unfinished : storage.Unfinished(kFile)) {
     if (missing && HoldsWholeGame(storage, unfinished) && storage.Rename(unfinished, kFile)) {
       Log::Warning(
@@ -201,8 +202,8 @@ bool SaveSystem::CallOffQuitAfterFailure() {
 
 std::shared_ptr<SaveManager> SaveSystem::LoadGameJson() {
   Log::Info("TRYING TO LOAD THE GMAE THROUGH FILE");
-  TakeUpUnfinishedWrites(Storage::Current());
-  const Storage& storage = Storage::Current();
+  Storage& storage = Storage::Current();
+  if (storage.Absent(kFile)) TakeUpUnfinishedWrites(storage);
   if (!storage.Exists(kFile)) {
     Log::Error("save file not found on:{}", storage.PathOf(kFile));
     return nullptr;
@@ -214,6 +215,8 @@ std::shared_ptr<SaveManager> SaveSystem::LoadGameJson() {
     return nullptr;
   }
   auto snapshot = GetDataFromEncryptedByte(*bytes);
+  // Beside a save that is refused, what writes left is kept too: it may be all of the game.
+  if (snapshot) TakeUpUnfinishedWrites(storage);
   if (!snapshot) SetDamagedFileAside();
   return snapshot;
 }

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -569,6 +570,40 @@ TEST(SaveFile, WithNoSaveTheNewestWholeGameThatAWriteCutOffIsPlayedOn) {
     EXPECT_FALSE(ReminderSays(game, "damaged"));
     game.Kill();
     EXPECT_THAT(FilesIn(folder.path), testing::Not(testing::Contains(testing::HasSubstr(".new-"))));
+  }
+}
+
+// What writes left may be all of the game: a start that refuses the save, or that finds the save
+// damaged or a link that leads nowhere, leaves it for the player, and never puts it in a link's
+// place.
+TEST(SaveFile, WhatWritesLeftStaysBesideASaveThatIsNotPlayed) {
+  TestGame game;
+  Json late = StoredSave("late");
+  late["SavedDateTime"] = "";
+  const std::string whole = game.Encrypted(late.dump());
+  const std::string cutOff = "saveData.dat.new-Kept01";
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> make;
+    fs::file_type left;
+  } saves[] = {
+      {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+       fs::file_type::fifo},
+      {"a link that leads nowhere",
+       [](const std::string& path) { fs::create_symlink("elsewhere/saveData.dat", path); },
+       fs::file_type::symlink},
+      {"damaged", [](const std::string& path) { std::ofstream(path) << "not a game at all"; },
+       fs::file_type::not_found},
+  };
+  for (const auto& [what, make, left] : saves) {
+    TemporaryFolder folder;
+    make(folder.path + "/" + kFile);
+    std::ofstream(folder.path + "/" + cutOff) << whole;
+    game.host.storage = std::make_shared<DiskStorage>(folder.path);
+    game.Launch();
+    game.Kill();
+    EXPECT_EQ(ReadWholeFile(folder.path + "/" + cutOff), whole) << what;
+    EXPECT_EQ(fs::symlink_status(folder.path + "/" + kFile).type(), left) << what;
   }
 }
 

@@ -152,6 +152,11 @@ bool DiskStorage::Exists(const std::string& name) const {
   return access(PathOf(name).c_str(), F_OK) == 0 || errno != ENOENT;
 }
 
+bool DiskStorage::Absent(const std::string& name) const {
+  struct stat found {};
+  return lstat(PathOf(name).c_str(), &found) != 0 && errno == ENOENT;
+}
+
 std::optional<std::string> DiskStorage::Read(const std::string& name) const {
   return ReadWholeFile(PathOf(name), &lastError_);
 }

@@ -21,6 +21,8 @@ class Storage {
   static Storage& Current();
 
   virtual bool Exists(const std::string& name) const = 0;
+  /// Nothing at all stands at `name`, not even a link that leads nowhere.
+  virtual bool Absent(const std::string& name) const { return !Exists(name); }
   /// Nothing when it is missing or cannot be read; `LastError` then tells which.
   virtual std::optional<std::string> Read(const std::string& name) const = 0;
   /// All or nothing: after a failure, or a kill at any instant, the old file is still whole.
@@ -56,6 +58,7 @@ class DiskStorage : public Storage {
   bool Write(const std::string& name, std::string_view bytes) override;
   bool Rename(const std::string& from, const std::string& to) override;
   void Delete(const std::string& name) override;
+  bool Absent(const std::string& name) const override;
   /// Only those in the folder itself: where a file is a link, its writes are made beside the file
   /// it leads to, which another game may be writing at the time.
   std::vector<std::string> Unfinished(const std::string& name) const override;
