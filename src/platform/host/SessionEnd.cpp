@@ -14,12 +14,13 @@
 namespace rv {
 namespace {
 
+/// The last of the signals noted; 0 for none.
 volatile std::sig_atomic_t signalled = 0;
 std::function<void()> lastQuit;
 /// The process whose end ends this one; none before EndWithNothingToSave.
 pid_t parent = 0;
 
-void NoteSignal(int) { signalled = 1; }
+void NoteSignal(int signal) { signalled = signal; }
 
 // Xlib ends the process as soon as this returns, and nothing can be drawn any more, so the quit
 // runs here and then the process ends without the clean-up that would talk to the dead display.
@@ -74,6 +75,8 @@ void EndWithNothingToSave() {
   if (parent == 0) pthread_atfork(nullptr, nullptr, EndWithTheParent);
   parent = getpid();
   for (const int signal : {SIGHUP, SIGINT, SIGTERM}) EndOn(signal);
+  // One that came while the start failed ends it now, as it would have then.
+  if (signalled != 0) raise(signalled);
 }
 
 }  // namespace rv
