@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "platform/drawing/ImageSurface.h"
 #include "platform/drawing/Painter.h"
 #include "platform/scene/Object.h"
@@ -101,18 +103,33 @@ TEST(UnusableLook, ANewCarFadesItsOfferWhileItCannotBeBought) {
 
 /// The colour of the ground of a faded button, at the top of its middle, and the lightest channel
 /// of what is written or drawn on it.
+/// The share of the light that a pixel gives off, as contrast is reckoned.
+double Luminance(const Pixel& pixel) {
+  const auto linear = [](std::uint8_t channel) {
+    const double part = channel / 255.0;
+    return part <= 0.04045 ? part / 12.92 : std::pow((part + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(pixel[0]) + 0.7152 * linear(pixel[1]) + 0.0722 * linear(pixel[2]);
+}
+
 struct Look {
   Pixel ground;
   int lightest = 0;
+  /// Between the ground and the pixel that stands out from it most, in the middle.
+  double contrast = 1;
 };
 
 Look LookOf(const Bitmap& frame, const Json& rect) {
   const int x = rect[0], y = rect[1], w = rect[2], h = rect[3];
   Look look{frame.At(x + w / 2, y + h * 14 / 100)};
+  const double ground = Luminance(look.ground);
   for (int down = y + h / 4; down < y + h * 3 / 4; ++down) {
     for (int across = x + w / 6; across < x + w * 5 / 6; ++across) {
       const Pixel& pixel = frame.At(across, down);
       look.lightest = std::max({look.lightest, int{pixel[0]}, int{pixel[1]}, int{pixel[2]}});
+      const double shown = Luminance(pixel);
+      look.contrast = std::max(look.contrast,
+                               (std::max(shown, ground) + 0.05) / (std::min(shown, ground) + 0.05));
     }
   }
   return look;
@@ -189,10 +206,11 @@ TEST(UnusableLook, TheTripLengthsLookUsableWhetherChosenOrNot) {
       ASSERT_EQ(control["interactable"], true);
       const Look look = LookOf(frame, control["rect"]);
       EXPECT_GE(Sum(look.ground), fadedGround + 24);
-      // A chosen one is written in the game's green.
+      // A chosen one is written in the game's green, which must read on its plate too.
       if (std::string(button) != chosen) {
         EXPECT_GE(look.lightest, fadedText + 40);
       }
+      EXPECT_GE(look.contrast, 4.5);
     }
   }
 }
