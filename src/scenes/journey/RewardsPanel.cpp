@@ -46,6 +46,13 @@ class PaidOutGround : public Plate {
 
 Node Title(std::string text) { return Caption("", std::move(text)).TextColor(kText); }
 
+/// A figure at the right of its row swells about its right edge as it is paid, and so stays clear
+/// of the row's edge.
+Node SwellsLeftwards(Node figure) {
+  figure->pivot = {1, 0.5};
+  return figure;
+}
+
 /// A count, its rate and the money that they make.
 Node FigureRow(const std::string& name, std::string_view icon, Ref<Label>& count, Ref<Label>& rate,
                Ref<Label>& money) {
@@ -66,13 +73,13 @@ Node FigureRow(const std::string& name, std::string_view icon, Ref<Label>& count
                      .Gap(0)
                      .Width(Fill(0.9)),
                  Text(name + "Rate").Width(190).Bind(rate),
-                 Heading(name + "Money")
-                     .TextSize(58)
-                     .Right()
-                     .Wrapped()
-                     .Height(110)
-                     .Width(Fill(1.15))
-                     .Bind(money),
+                 SwellsLeftwards(Heading(name + "Money")
+                                     .TextSize(58)
+                                     .Right()
+                                     .Wrapped()
+                                     .Height(110)
+                                     .Width(Fill(1.15))
+                                     .Bind(money)),
              })
       .Height(168)
       .Padding(30, 0)
