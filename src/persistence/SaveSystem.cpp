@@ -109,7 +109,8 @@ void WriteLiveGame() {
   lastWritten.bytes = bytes;
 }
 
-void SetDamagedFileAside() {
+/// The name it is kept under, once set aside.
+std::optional<std::string> SetDamagedFileAside() {
   Storage& storage = Storage::Current();
   constexpr int kMostKept = 1000;
   for (int number = 1; number <= kMostKept; ++number) {
@@ -119,13 +120,14 @@ void SetDamagedFileAside() {
     Log::Error("The save file is damaged, and is kept as {}", storage.PathOf(name));
     startUpNotice = Format(
         "Your saved game is damaged, so a new game has begun. The old file is kept as {}.", name);
-    return;
+    return name;
   }
   Log::Error("The save file is damaged and cannot be set aside; nothing will be saved");
   fileIsProtected = true;
   startUpNotice =
       "Your saved game is damaged and could not be set aside. It is left untouched, so this new "
       "game will not be saved.";
+  return std::nullopt;
 }
 
 /// Ends the game with `why`, and writes nothing more: neither the save nor the preferences.
@@ -214,10 +216,23 @@ std::shared_ptr<SaveManager> SaveSystem::LoadGameJson() {
     RefuseUnreadableFile(storage);
     return nullptr;
   }
-  auto snapshot = GetDataFromEncryptedByte(*bytes);
-  // Beside a save that is refused, what writes left is kept too: it may be all of the game.
-  if (snapshot) TakeUpUnfinishedWrites(storage);
-  if (!snapshot) SetDamagedFileAside();
+  if (auto snapshot = GetDataFromEncryptedByte(*bytes)) {
+    TakeUpUnfinishedWrites(storage);
+    return snapshot;
+  }
+  // Beside a save that is refused, what writes left is kept: it may be all of the game. Once the
+  // damaged file is set aside, a whole game that a write cut off takes its place, as the newest.
+  const std::optional<std::string> keptAs = SetDamagedFileAside();
+  if (!keptAs || !storage.Absent(kFile)) return nullptr;
+  TakeUpUnfinishedWrites(storage);
+  const auto taken = storage.Read(kFile);
+  auto snapshot = taken ? GetDataFromEncryptedByte(*taken) : nullptr;
+  if (snapshot) {
+    startUpNotice = Format(
+        "Your saved game is damaged, and is kept as {}. The game goes on from a save that was "
+        "cut off.",
+        *keptAs);
+  }
   return snapshot;
 }
 

@@ -573,9 +573,9 @@ TEST(SaveFile, WithNoSaveTheNewestWholeGameThatAWriteCutOffIsPlayedOn) {
   }
 }
 
-// What writes left may be all of the game: a start that refuses the save, or that finds the save
-// damaged or a link that leads nowhere, leaves it for the player, and never puts it in a link's
-// place.
+// What writes left may be all of the game. A start that refuses the save, or finds a link that
+// leads nowhere, leaves it for the player, and never puts it in the link's place; once a damaged
+// save is set aside, it is played on.
 TEST(SaveFile, WhatWritesLeftStaysBesideASaveThatIsNotPlayed) {
   TestGame game;
   Json late = StoredSave("late");
@@ -592,8 +592,6 @@ TEST(SaveFile, WhatWritesLeftStaysBesideASaveThatIsNotPlayed) {
       {"a link that leads nowhere",
        [](const std::string& path) { fs::create_symlink("elsewhere/saveData.dat", path); },
        fs::file_type::symlink},
-      {"damaged", [](const std::string& path) { std::ofstream(path) << "not a game at all"; },
-       fs::file_type::not_found},
   };
   for (const auto& [what, make, left] : saves) {
     TemporaryFolder folder;
@@ -605,6 +603,18 @@ TEST(SaveFile, WhatWritesLeftStaysBesideASaveThatIsNotPlayed) {
     EXPECT_EQ(ReadWholeFile(folder.path + "/" + cutOff), whole) << what;
     EXPECT_EQ(fs::symlink_status(folder.path + "/" + kFile).type(), left) << what;
   }
+
+  TemporaryFolder folder;
+  std::ofstream(folder.path + "/" + kFile) << "not a game at all";
+  std::ofstream(folder.path + "/" + cutOff) << whole;
+  game.host.storage = std::make_shared<DiskStorage>(folder.path);
+  game.Launch();
+  EXPECT_EQ(gamemanager::currentBalance, late["CurrentBalance"]);
+  game.Wait(3);
+  EXPECT_TRUE(ReminderSays(game, "cut off"));
+  game.Kill();
+  EXPECT_THAT(FilesIn(folder.path), testing::IsSupersetOf({kFile, "saveData.dat.damaged-1"}));
+  EXPECT_THAT(FilesIn(folder.path), testing::Not(testing::Contains(testing::HasSubstr(".new-"))));
 }
 
 TEST(CloudAdoption, GivesWhatAFreshStartFromTheCopyGives) {
