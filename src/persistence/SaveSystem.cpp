@@ -61,9 +61,17 @@ std::string CauseOf(const SaveError& failure) {
     case EROFS: return "the game may not write to its folder.";
     case ENOENT:
     case ENOTDIR: return "its folder is gone and cannot be made again.";
-    case EWOULDBLOCK: return "another Railvault now runs on its folder.";
+    case EWOULDBLOCK:
+      return "another Railvault took over its folder, and keeps its own saves there.";
     default: return Format("the device says \"{}\".", std::strerror(refused->error));
   }
+}
+
+/// Once another game has held the folder, this one never writes there again.
+std::string Outlook(const SaveError& failure) {
+  const auto* refused = dynamic_cast<const WriteRefused*>(&failure);
+  return refused && refused->error == EWOULDBLOCK ? " This game will not save again."
+                                                  : " The game will keep trying.";
 }
 
 /// Only a file that is still there is safe; a folder deleted under the game took it along.
@@ -189,7 +197,7 @@ bool SaveSystem::SaveGameJson() {
     // Told in its place, a question would be lost with its answers; the next save tells it.
     if (!failureWasTold && !ReminderManager::instance->AsksQuestion()) {
       failureWasTold = true;
-      TellPlayer(lastFailure + SafetyOfLastSave() + " The game will keep trying.");
+      TellPlayer(lastFailure + SafetyOfLastSave() + Outlook(error));
     }
     return false;
   }

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "platform/storage/FolderLock.h"
 #include "platform/storage/Storage.h"
@@ -89,6 +91,39 @@ TEST(FolderLock, AGameThatTookTheLockFileFirstKeepsTheFolder) {
   EXPECT_FALSE(storage.Write("saveData.dat", "game"));
   EXPECT_EQ(storage.LastError(), EWOULDBLOCK);
   EXPECT_EQ(ReadWholeFile(folder.path + "/saveData.dat"), "the second game's");
+}
+
+/// Locks as a network file system does, and moves the lock file that this game holds back into
+/// place while the game opens a new one.
+struct PutBack {
+  static inline std::string away, file;
+  static int Lock(int descriptor, int operation) {
+    if ((fcntl(descriptor, F_GETFL) & O_ACCMODE) == O_RDONLY) {
+      errno = EBADF;
+      return -1;
+    }
+    if (!away.empty()) std::filesystem::rename(std::exchange(away, ""), file);
+    return ::flock(descriptor, operation);
+  }
+};
+
+// A lock file moved away and back, say by a backup, is still this game's own: the game is refused
+// a second lock on it as any other opening is, and must not take that for another game's.
+TEST(FolderLock, TheGamesOwnLockFileMovedAwayAndBackStaysItsOwn) {
+  const NetworkLocks network;
+  TemporaryFolder folder;
+  DiskStorage storage(folder.path);
+  const auto lock = std::make_shared<FolderLock>(folder.path);
+  storage.KeepLocked(lock);
+  // The file that the watch opens first is moved over by the one this game holds.
+  PutBack::file = folder.path + "/railvault.lock";
+  PutBack::away = PutBack::file + ".away";
+  fs::rename(PutBack::file, PutBack::away);
+  FolderLock::lockCall = PutBack::Lock;
+  lock->Watch();
+  EXPECT_TRUE(PutBack::away.empty());
+  EXPECT_TRUE(storage.Write("saveData.dat", "game")) << std::strerror(storage.LastError());
+  EXPECT_THAT([&] { FolderLock{folder.path}; }, kRefused);
 }
 
 TEST(FolderLock, TheRunningGameWatchesItsLockFileAtLeastEverySecond) {

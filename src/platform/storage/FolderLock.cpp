@@ -39,6 +39,14 @@ bool FolderCannotBeLocked(int cause) {
   return cause == EBADF || cause == ENOLCK || cause == EOPNOTSUPP || cause == EINVAL;
 }
 
+/// Whether two descriptors are open on one file.
+bool SameFile(int one, int other) {
+  struct stat first {};
+  struct stat second {};
+  return one >= 0 && other >= 0 && fstat(one, &first) == 0 && fstat(other, &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 bool StillNamed(int descriptor, const std::string& path) {
   struct stat held {};
   struct stat named {};
@@ -47,16 +55,20 @@ bool StillNamed(int descriptor, const std::string& path) {
 }
 
 /// Opens and locks what `path` names, the folder or the lock file; `locked` is its descriptor then.
-/// 0, or the errno that stopped it.
-int Take(const std::string& path, bool file, int& locked) {
+/// Where it names what `held` holds already, that is `locked`. 0, or the errno that stopped it.
+int Take(const std::string& path, bool file, int& locked, int held = -1) {
   // A file deleted or replaced between its opening and its lock would be held by nobody else.
   constexpr int kTries = 8;
   for (int attempt = 1;; ++attempt) {
     const int descriptor = file ? OpenLockFile(path) : OpenFolder(path);
     if (descriptor < 0) return errno;
     if (const int cause = LockAlone(descriptor)) {
+      // A second opening of what this game holds is refused its lock, as another game's would be.
+      const bool ours = cause == EWOULDBLOCK && SameFile(descriptor, held);
       close(descriptor);
-      return cause;
+      if (!ours) return cause;
+      locked = held;
+      return 0;
     }
     if (!file || StillNamed(descriptor, path) || attempt == kTries) {
       locked = descriptor;
@@ -92,11 +104,12 @@ bool FolderLock::Renew() {
   }
   if (StillNamed(descriptor_, held_)) return true;
   int renewed = -1;
-  if (const int cause = Take(held_, held_ != folder_, renewed)) {
+  if (const int cause = Take(held_, held_ != folder_, renewed, descriptor_)) {
     lost_ = cause == EWOULDBLOCK;
     errno = cause;
     return false;
   }
+  if (renewed == descriptor_) return true;
   // The old lock stays with what was moved away or deleted; nothing saves there any more.
   close(descriptor_);
   descriptor_ = renewed;
