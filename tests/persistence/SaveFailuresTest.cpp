@@ -102,9 +102,12 @@ TEST(SaveFailures, EachRunOfFailuresIsToldAndNamesItsCause) {
   TestGame game;
   game.LaunchFrom("middle");
   const std::pair<int, const char*> causes[] = {
-      {ENOSPC, "the device is full"},         {EACCES, "may not write to its folder"},
-      {EROFS, "may not write to its folder"}, {EIO, "Input/output error"},
-      {ENOENT, "its folder is gone"},         {EWOULDBLOCK, "another Railvault now runs"},
+      {ENOSPC, "the device is full"},
+      {EACCES, "may not write to its folder"},
+      {EROFS, "may not write to its folder"},
+      {EIO, "Input/output error"},
+      {ENOENT, "its folder is gone"},
+      {EWOULDBLOCK, "another Railvault took over its folder"},
   };
   // A failure waits for the answer to an open question, the offer to sign in among them.
   game.Wait(26);
