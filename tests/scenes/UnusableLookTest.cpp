@@ -101,8 +101,6 @@ TEST(UnusableLook, ANewCarFadesItsOfferWhileItCannotBeBought) {
   }
 }
 
-/// The colour of the ground of a faded button, at the top of its middle, and the lightest channel
-/// of what is written or drawn on it.
 /// The share of the light that a pixel gives off, as contrast is reckoned.
 double Luminance(const Pixel& pixel) {
   const auto linear = [](std::uint8_t channel) {
@@ -112,27 +110,38 @@ double Luminance(const Pixel& pixel) {
   return 0.2126 * linear(pixel[0]) + 0.7152 * linear(pixel[1]) + 0.0722 * linear(pixel[2]);
 }
 
+/// The colour of the ground of a faded button, at the top of its middle, and the lightest channel
+/// of what is written or drawn on it.
 struct Look {
   Pixel ground;
   int lightest = 0;
-  /// Between the ground and the pixel that stands out from it most, in the middle.
-  double contrast = 1;
 };
 
 Look LookOf(const Bitmap& frame, const Json& rect) {
   const int x = rect[0], y = rect[1], w = rect[2], h = rect[3];
   Look look{frame.At(x + w / 2, y + h * 14 / 100)};
-  const double ground = Luminance(look.ground);
   for (int down = y + h / 4; down < y + h * 3 / 4; ++down) {
     for (int across = x + w / 6; across < x + w * 5 / 6; ++across) {
       const Pixel& pixel = frame.At(across, down);
       look.lightest = std::max({look.lightest, int{pixel[0]}, int{pixel[1]}, int{pixel[2]}});
-      const double shown = Luminance(pixel);
-      look.contrast = std::max(look.contrast,
-                               (std::max(shown, ground) + 0.05) / (std::min(shown, ground) + 0.05));
     }
   }
   return look;
+}
+
+/// Between the ground of a button and the pixel that stands out from it most in the band of its
+/// rectangle from `top` to `bottom`, shares of its height, where its words lie.
+double ContrastWithin(const Bitmap& frame, const Json& rect, double top, double bottom) {
+  const int x = rect[0], y = rect[1], w = rect[2], h = rect[3];
+  const double ground = Luminance(frame.At(x + w / 2, y + h * 14 / 100));
+  double most = 1;
+  for (int down = y + static_cast<int>(h * top); down < y + h * bottom; ++down) {
+    for (int across = x + w / 6; across < x + w * 5 / 6; ++across) {
+      const double shown = Luminance(frame.At(across, down));
+      most = std::max(most, (std::max(shown, ground) + 0.05) / (std::min(shown, ground) + 0.05));
+    }
+  }
+  return most;
 }
 
 int Byte(float channel) { return static_cast<int>(channel * 255 + 0.5f); }
@@ -210,7 +219,8 @@ TEST(UnusableLook, TheTripLengthsLookUsableWhetherChosenOrNot) {
       if (std::string(button) != chosen) {
         EXPECT_GE(look.lightest, fadedText + 40);
       }
-      EXPECT_GE(look.contrast, 4.5);
+      // Its words, above the chests that the trip brings.
+      EXPECT_GE(ContrastWithin(frame, control["rect"], 0.18, 0.45), 4.5);
     }
   }
 }
