@@ -168,17 +168,6 @@ Node NewCarButton(UIStore& panel) {
       .OnClick(panel, &UIStore::OnBuyCar);
 }
 
-/// The strip shows and hides an arrow by its alpha. Hidden, it cannot be used, and it lets a press
-/// through to the car.
-class PressedWhileShown : public Widget {
- public:
-  void Affect(Inherited& state) const override {
-    const bool shown = Owner().pose.alpha > 0;
-    state.interactable &= shown;
-    state.catchesClicks &= shown;
-  }
-};
-
 /// Over the ends of the cars, below the side buttons. A tap scrolls the train by one car towards
 /// `side`, and reaches no car; the target is wider than the plate, to be a finger's width.
 Node ScrollHint(std::string name, std::string_view icon, double side, Ref<ScrollView> train) {
@@ -192,7 +181,7 @@ Node ScrollHint(std::string name, std::string_view icon, double side, Ref<Scroll
                         .Size(kTouch, 128)
                         .Floating(side, 0, {0, kSmokeRoom + 190})
                         .With<Button>()
-                        .With<PressedWhileShown>()
+                        .With<TappableWhileShown>()
                         .With<OverVeil>()
                         .OnClick([train, towards] {
                           train->Step({towards * kPitch, 0});

@@ -105,17 +105,6 @@ Node Hints(UIManager& ui) {
       .Height(44);
 }
 
-/// Lets an arrow take taps only while it shows, which ScrollHints decides; while it is hidden, a
-/// tap goes through it to the strip.
-class TappableWhileShown : public Widget {
- public:
-  void Affect(Inherited& state) const override {
-    const bool shown = Owner().pose.alpha > 0;
-    state.interactable &= shown;
-    state.catchesClicks &= shown;
-  }
-};
-
 /// Over the goods at an edge of the strip, while more of them lie beyond. Its target is wider than
 /// the plate that shows, which stays off the goods that the strip opens on.
 Node StockArrow(std::string name, std::string_view icon, double side) {

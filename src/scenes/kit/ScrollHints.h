@@ -31,4 +31,15 @@ class ScrollHints : public Widget {
   static constexpr double kSlack = 8;
 };
 
+/// Lets a hint take taps only while it shows, as ScrollHints decides; while it is hidden, a tap
+/// goes through it to what lies beneath.
+class TappableWhileShown : public Widget {
+ public:
+  void Affect(Inherited& state) const override {
+    const bool shown = Owner().pose.alpha > 0;
+    state.interactable &= shown;
+    state.catchesClicks &= shown;
+  }
+};
+
 }  // namespace rv
