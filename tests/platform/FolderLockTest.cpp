@@ -23,6 +23,17 @@ using testing::ThrowsMessage;
 
 const auto kRefused = ThrowsMessage<std::runtime_error>(HasSubstr("already running"));
 
+/// A data folder that a game holds through a lock file, as on a network file system, and saves in.
+struct HeldFolder {
+  const NetworkLocks network;
+  TemporaryFolder folder;
+  const std::string file = folder.path + "/railvault.lock";
+  DiskStorage storage{folder.path};
+  const std::shared_ptr<FolderLock> lock = std::make_shared<FolderLock>(folder.path);
+
+  HeldFolder() { storage.KeepLocked(lock); }
+};
+
 TEST(FolderLock, WhereTheFolderCannotBeLockedAFileInItIs) {
   // 0: a local disk, where flock takes the folder as it is.
   for (const int answer : {0, EBADF, ENOLCK, EOPNOTSUPP, EINVAL}) {
@@ -50,22 +61,17 @@ TEST(FolderLock, AnyOtherFailureToLockStopsTheStart) {
 
 // Deleted or replaced, the file would let a second game in; a watch or a save takes it again.
 TEST(FolderLock, ALockFileDeletedOrReplacedIsTakenAgainByTheWatchOrASave) {
-  const NetworkLocks network;
   for (const bool replaced : {false, true}) {
     for (const bool byASave : {false, true}) {
-      TemporaryFolder folder;
-      const std::string file = folder.path + "/railvault.lock";
-      DiskStorage storage(folder.path);
-      const auto lock = std::make_shared<FolderLock>(folder.path);
-      storage.KeepLocked(lock);
-      ASSERT_EQ(unlink(file.c_str()), 0);
-      if (replaced) std::ofstream(file) << "another file";
+      HeldFolder held;
+      ASSERT_EQ(unlink(held.file.c_str()), 0);
+      if (replaced) std::ofstream(held.file) << "another file";
       if (byASave) {
-        EXPECT_TRUE(storage.Write("saveData.dat", "game"));
+        EXPECT_TRUE(held.storage.Write("saveData.dat", "game"));
       } else {
-        lock->Watch();
+        held.lock->Watch();
       }
-      EXPECT_THAT([&] { FolderLock{folder.path}; }, kRefused) << replaced << byASave;
+      EXPECT_THAT([&] { FolderLock{held.folder.path}; }, kRefused) << replaced << byASave;
     }
   }
 }
@@ -73,57 +79,46 @@ TEST(FolderLock, ALockFileDeletedOrReplacedIsTakenAgainByTheWatchOrASave) {
 // In the moment between the file's deletion and the watch, a second game may have started. It
 // keeps the folder, and once it ends its saves are there to stay: the first never saves again.
 TEST(FolderLock, AGameThatTookTheLockFileFirstKeepsTheFolder) {
-  const NetworkLocks network;
-  TemporaryFolder folder;
-  DiskStorage storage(folder.path);
-  const auto lock = std::make_shared<FolderLock>(folder.path);
-  storage.KeepLocked(lock);
-  ASSERT_EQ(unlink((folder.path + "/railvault.lock").c_str()), 0);
-  auto second = std::make_unique<FolderLock>(folder.path);
-  lock->Watch();
-  EXPECT_FALSE(storage.Write("saveData.dat", "game"));
-  EXPECT_EQ(storage.LastError(), EWOULDBLOCK);
-  EXPECT_FALSE(fs::exists(folder.path + "/saveData.dat"));
+  HeldFolder held;
+  const std::string save = held.folder.path + "/saveData.dat";
+  ASSERT_EQ(unlink(held.file.c_str()), 0);
+  auto second = std::make_unique<FolderLock>(held.folder.path);
+  held.lock->Watch();
+  EXPECT_FALSE(held.storage.Write("saveData.dat", "game"));
+  EXPECT_EQ(held.storage.LastError(), EWOULDBLOCK);
+  EXPECT_FALSE(fs::exists(save));
 
-  { std::ofstream(folder.path + "/saveData.dat") << "the second game's"; }
+  { std::ofstream(save) << "the second game's"; }
   second.reset();
-  lock->Watch();
-  EXPECT_FALSE(storage.Write("saveData.dat", "game"));
-  EXPECT_EQ(storage.LastError(), EWOULDBLOCK);
-  EXPECT_EQ(ReadWholeFile(folder.path + "/saveData.dat"), "the second game's");
+  held.lock->Watch();
+  EXPECT_FALSE(held.storage.Write("saveData.dat", "game"));
+  EXPECT_EQ(held.storage.LastError(), EWOULDBLOCK);
+  EXPECT_EQ(ReadWholeFile(save), "the second game's");
 }
 
-/// Locks as a network file system does, and moves the lock file that this game holds back into
-/// place while the game opens a new one.
+/// Moves the lock file that this game holds back into place while the game opens a new one.
 struct PutBack {
   static inline std::string away, file;
   static int Lock(int descriptor, int operation) {
-    if ((fcntl(descriptor, F_GETFL) & O_ACCMODE) == O_RDONLY) {
-      errno = EBADF;
-      return -1;
-    }
     if (!away.empty()) std::filesystem::rename(std::exchange(away, ""), file);
-    return ::flock(descriptor, operation);
+    return NetworkLocks::Lock(descriptor, operation);
   }
 };
 
 // A lock file moved away and back, say by a backup, is still this game's own: the game is refused
 // a second lock on it as any other opening is, and must not take that for another game's.
 TEST(FolderLock, TheGamesOwnLockFileMovedAwayAndBackStaysItsOwn) {
-  const NetworkLocks network;
-  TemporaryFolder folder;
-  DiskStorage storage(folder.path);
-  const auto lock = std::make_shared<FolderLock>(folder.path);
-  storage.KeepLocked(lock);
+  HeldFolder held;
   // The file that the watch opens first is moved over by the one this game holds.
-  PutBack::file = folder.path + "/railvault.lock";
-  PutBack::away = PutBack::file + ".away";
+  PutBack::file = held.file;
+  PutBack::away = held.file + ".away";
   fs::rename(PutBack::file, PutBack::away);
   FolderLock::lockCall = PutBack::Lock;
-  lock->Watch();
+  held.lock->Watch();
   EXPECT_TRUE(PutBack::away.empty());
-  EXPECT_TRUE(storage.Write("saveData.dat", "game")) << std::strerror(storage.LastError());
-  EXPECT_THAT([&] { FolderLock{folder.path}; }, kRefused);
+  EXPECT_TRUE(held.storage.Write("saveData.dat", "game"))
+      << std::strerror(held.storage.LastError());
+  EXPECT_THAT([&] { FolderLock{held.folder.path}; }, kRefused);
 }
 
 TEST(FolderLock, TheRunningGameWatchesItsLockFileAtLeastEverySecond) {

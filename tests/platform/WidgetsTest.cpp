@@ -5,6 +5,7 @@
 #include "platform/drawing/ImageSurface.h"
 #include "scenes/kit/Kit.h"
 #include "support/TestGame.h"
+#include "support/Text.h"
 
 namespace rv {
 namespace {
@@ -98,12 +99,6 @@ TEST(Text, ShrinksToFitAndKeepsItsTags) {
   EXPECT_FALSE(tight.overflows);
   EXPECT_LT(tight.letters[0].size, 43);
   EXPECT_TRUE(LayOutText(text, {.size = 60}, {roomy.size.x * 0.4, 200}).overflows);
-}
-
-int LinesOf(const TextBlock& block) {
-  std::set<double> baselines;
-  for (const Letter& letter : block.letters) baselines.insert(letter.baseline.y);
-  return static_cast<int>(baselines.size());
 }
 
 TEST(Text, KeptToOneLineWrapsOnlyWhereOneLineCannotFit) {

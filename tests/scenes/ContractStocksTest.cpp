@@ -9,6 +9,7 @@
 #include "platform/widgets/ScrollView.h"
 #include "support/Saves.h"
 #include "support/TestGame.h"
+#include "support/Text.h"
 
 namespace rv {
 namespace {
@@ -107,12 +108,6 @@ TEST(ContractStocks, ArrowsScrollOneCellATapAndHideAtTheEnds) {
   EXPECT_EQ(scrolled(), 0);
   EXPECT_EQ(HintAlpha(game, "MoreStocksLeft"), 0);
   EXPECT_FALSE(game.finger().CanTap("MoreStocksLeft"));
-}
-
-int LinesOf(const TextBlock& block) {
-  std::set<double> baselines;
-  for (const Letter& letter : block.letters) baselines.insert(letter.baseline.y);
-  return static_cast<int>(baselines.size());
 }
 
 TEST(ContractStocks, ACountKeepsToOneLineWhereOneLineFits) {

@@ -21,13 +21,14 @@ class NetworkLocks {
   NetworkLocks(const NetworkLocks&) = delete;
   ~NetworkLocks() { FolderLock::lockCall = ::flock; }
 
- private:
+  /// The flock that it puts in, for a test's own to go on to.
   static int Lock(int descriptor, int operation) {
     if ((fcntl(descriptor, F_GETFL) & O_ACCMODE) != O_RDONLY) return ::flock(descriptor, operation);
     errno = answer_;
     return -1;
   }
 
+ private:
   static inline int answer_ = EBADF;
 };
 
