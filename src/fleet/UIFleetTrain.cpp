@@ -21,10 +21,10 @@ struct TimerLook {
   Color tint;
   Color text;
 };
-constexpr TimerLook kPlainTimer{Color::Rgba(0xFFFFFFFF), Color::Rgba(0xF6DEBAF0)};
-constexpr TimerLook kChosenTimer{Color::Rgba(0x81FFFFFF), Color::Rgba(0x8EBA95F0)};
 /// Deepens a chosen button's plate, on which its green would not read otherwise.
 constexpr Color kChosenShade = Color::Rgb(0xC8C8C8);
+constexpr TimerLook kPlainTimer{Color::Rgba(0xFFFFFFFF), Color::Rgba(0xF6DEBAF0)};
+constexpr TimerLook kChosenTimer{Color::Rgba(0x81FFFFFF) * kChosenShade, Color::Rgba(0x8EBA95F0)};
 
 const Picture* FleetPicture(const std::string& name) {
   return LoadPicture("Images/FleetPanel/" + name);
@@ -123,7 +123,7 @@ void UIFleetTrain::HighlightTimerButton(std::string_view name) {
     const bool chosen = button->name == name;
     const TimerLook& look = chosen ? kChosenTimer : kPlainTimer;
     Plate& plate = *button->Get<Plate>();
-    plate.color = chosen ? look.tint * kChosenShade : look.tint;
+    plate.color = look.tint;
     plate.edge = look.text;
     plate.edgeWidth = chosen ? 9 : 3;
     button->GetInChildren<Label>()->color = look.text;

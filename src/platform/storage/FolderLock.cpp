@@ -39,19 +39,22 @@ bool FolderCannotBeLocked(int cause) {
   return cause == EBADF || cause == ENOLCK || cause == EOPNOTSUPP || cause == EINVAL;
 }
 
+bool SameFile(const struct stat& one, const struct stat& other) {
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
 /// Whether two descriptors are open on one file.
 bool SameFile(int one, int other) {
   struct stat first {};
   struct stat second {};
   return one >= 0 && other >= 0 && fstat(one, &first) == 0 && fstat(other, &second) == 0 &&
-         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+         SameFile(first, second);
 }
 
 bool StillNamed(int descriptor, const std::string& path) {
   struct stat held {};
   struct stat named {};
-  return fstat(descriptor, &held) == 0 && stat(path.c_str(), &named) == 0 &&
-         held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+  return fstat(descriptor, &held) == 0 && stat(path.c_str(), &named) == 0 && SameFile(held, named);
 }
 
 /// Opens and locks what `path` names, the folder or the lock file; `locked` is its descriptor then.

@@ -171,23 +171,14 @@ Node NewCarButton(UIStore& panel) {
 /// Over the ends of the cars, below the side buttons. A tap scrolls the train by one car towards
 /// `side`, and reaches no car; the target is wider than the plate, to be a finger's width.
 Node ScrollHint(std::string name, std::string_view icon, double side, Ref<ScrollView> train) {
-  const Node plate = Node("", {Icon(icon, 56).Tint(kText)})
-                         .Size(72, 128)
-                         .Ground(kPanel.WithAlpha(0.85), kRound)
-                         .Edge(kBrassEdge, 4)
-                         .Floating(side, 0, {side > 0.5 ? -8 : 8, 0});
   const double towards = side > 0.5 ? -1 : 1;
-  const Node hint = Node(std::move(name), {plate})
-                        .Size(kTouch, 128)
-                        .Floating(side, 0, {0, kSmokeRoom + 190})
-                        .With<Button>()
-                        .With<TappableWhileShown>()
-                        .With<OverVeil>()
-                        .OnClick([train, towards] {
-                          train->Step({towards * kPitch, 0});
-                        });
-  hint->pose.alpha = 0;
-  return hint;
+  return ScrollArrow(std::move(name), icon, side, {72, 128}, 56, 8)
+      .Size(kTouch, 128)
+      .Floating(side, 0, {0, kSmokeRoom + 190})
+      .With<OverVeil>()
+      .OnClick([train, towards] {
+        train->Step({towards * kPitch, 0});
+      });
 }
 
 /// A bought car's name lies just above its price, so the arrow comes to the price's corner a little

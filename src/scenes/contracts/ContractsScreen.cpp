@@ -108,18 +108,9 @@ Node Hints(UIManager& ui) {
 /// Over the goods at an edge of the strip, while more of them lie beyond. Its target is wider than
 /// the plate that shows, which stays off the goods that the strip opens on.
 Node StockArrow(std::string name, std::string_view icon, double side) {
-  const Node plate = Node("", {Icon(icon, 48).Tint(kText)})
-                         .Size(kStockHintWidth, 100)
-                         .Anchor(side, 0.5)
-                         .Ground(kPanel.WithAlpha(0.85), kRound)
-                         .Edge(kBrassEdge, 4);
-  const Node arrow = Node(std::move(name), {plate})
-                         .Size(kTouch)
-                         .Floating(side, 0.5)
-                         .With<Button>()
-                         .With<TappableWhileShown>();
-  arrow->pose.alpha = 0;
-  return arrow;
+  return ScrollArrow(std::move(name), icon, side, {kStockHintWidth, 100}, 48)
+      .Size(kTouch)
+      .Floating(side, 0.5);
 }
 
 /// A tap on an arrow glides the strip on by that many cells of the grid, as the train's arrows do,
@@ -152,7 +143,8 @@ Node Stocks(UIManager& ui) {
                          });
   ScrollsByCells(left, strip, cells, -1);
   ScrollsByCells(right, strip, cells, 1);
-  // The hint at the right covers only the gap after the last whole cell and the next cell's edge.
+  // The plate of the hint at the right covers only the gap after the last whole cell and the next
+  // cell's edge.
   const double shown = kStockCellsShown * kStockCellWidth + kStockHintWidth;
   return Row({Column({Icon("stocks", 60), Caption("StockTitle", "In stock").TextSize(32)})
                   .Gap(2)

@@ -1,4 +1,5 @@
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/ScrollHints.h"
 
 namespace rv {
 
@@ -48,6 +49,18 @@ Node RoundButton(std::string name, std::string_view icon) {
       .Ground(kRaised, kPanel, kRound)
       .Edge(kBrassEdge, 4)
       .With<Button>();
+}
+
+Node ScrollArrow(std::string name, std::string_view icon, double side, Vec2 plate, double iconSide,
+                 double inset) {
+  const Node shown = Node("", {Icon(icon, iconSide).Tint(kText)})
+                         .Size(plate.x, plate.y)
+                         .Floating(side, 0.5, {side > 0.5 ? -inset : inset, 0})
+                         .Ground(kPanel.WithAlpha(0.85), kRound)
+                         .Edge(kBrassEdge, 4);
+  const Node arrow = Node(std::move(name), {shown}).With<Button>().With<TappableWhileShown>();
+  arrow->pose.alpha = 0;
+  return arrow;
 }
 
 Node CloseButton() {

@@ -61,6 +61,11 @@ Node GreenButton(std::string name, std::string text, std::string_view icon = "")
 Node SteelButton(std::string name, std::string text, std::string_view icon = "");
 /// A dark disc with a brass icon.
 Node RoundButton(std::string name, std::string_view icon);
+/// A see-through plate of `plate` units with an arrow `icon`, inset that far from `side` of a
+/// target a finger wide, over an edge of a strip. Hidden, and so passed through by taps, until
+/// ScrollHints shows it.
+Node ScrollArrow(std::string name, std::string_view icon, double side, Vec2 plate, double iconSide,
+                 double inset = 0);
 /// The red disc named "CloseButton".
 Node CloseButton();
 /// The same disc, in the one place that every screen has it: across from the title, centred on
