@@ -15,6 +15,7 @@
 #include "platform/host/Options.h"
 #include "platform/storage/Storage.h"
 #include "support/Paths.h"
+#include "support/Saves.h"
 
 namespace rv {
 namespace {
@@ -81,6 +82,42 @@ TEST(Programs, TheGameSaysInOneLineWhyItCannotStart) {
         RunCommand(Format("cd {} && env -i {} {}", folder.path, Program("railvault"), arguments));
     EXPECT_EQ(result.status, 1) << arguments;
     EXPECT_THAT(Split(Trim(result.output), '\n'), testing::ElementsAre(HasSubstr(complaint)));
+  }
+}
+
+// Only the save, the preferences, the log, the lock and what writes left are the game's: whatever
+// else lies in the data folder is passed over, and left as it is.
+TEST(Programs, WhatElseLiesInTheDataFolderIsLeftAsItIs) {
+  const std::string probe = ".writable";
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> make;
+  } cases[] = {
+      {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+      {"a link", [](const std::string& path) { fs::create_symlink("../elsewhere", path); }},
+      {"a file", [](const std::string& path) { std::ofstream(path) << "the player's own"; }},
+  };
+  const TestGame encrypting;
+  Json late = StoredSave("late");
+  late["SavedDateTime"] = "";
+  for (const auto& [what, make] : cases) {
+    TemporaryFolder parent;
+    const std::string folder = parent.path + "/data";
+    fs::create_directory(folder);
+    std::ofstream(folder + "/saveData.dat") << encrypting.Encrypted(late.dump());
+    make(folder + "/" + probe);
+    const auto kind = fs::symlink_status(folder + "/" + probe).type();
+    const auto result =
+        RunCommand(Format("cd {} && printf 'wait 5\\ndump\\n' | timeout -s KILL 60 {} "
+                          "--data-dir .",
+                          folder, Program("railvault-drive")));
+    EXPECT_EQ(result.status, 0) << what;
+    EXPECT_THAT(result.output, HasSubstr(" Octillion\"")) << "the late game, played on: " << what;
+    EXPECT_EQ(fs::symlink_status(folder + "/" + probe).type(), kind) << what;
+    EXPECT_FALSE(fs::exists(parent.path + "/elsewhere")) << what;
+    if (kind == fs::file_type::regular) {
+      EXPECT_EQ(ReadWholeFile(folder + "/" + probe), "the player's own");
+    }
   }
 }
 

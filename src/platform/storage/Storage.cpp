@@ -140,8 +140,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path, int* error) {
 DiskStorage::DiskStorage(std::string folder) : folder_(std::move(folder)) {
   std::error_code ignored;
   MakeFolder(folder_, ignored);
-  const std::string probe = folder_ + "/.writable";
-  if (Descriptor(probe, O_WRONLY | O_CREAT) < 0) {
+  // Under a name of its own, made anew: whatever the folder holds, a pipe, a link or a file of the
+  // player's, is never opened, followed or removed.
+  std::string probe = folder_ + "/.writable-XXXXXX";
+  if (Descriptor(mkostemp(probe.data(), O_CLOEXEC)) < 0) {
     throw std::runtime_error("cannot write to the data folder " + folder_);
   }
   unlink(probe.c_str());
