@@ -32,8 +32,11 @@ auto& restored = PerScene<bool>();
 /// The file holds progress that this game must not write over.
 auto& fileIsProtected = PerScene<bool>();
 auto& startUpNotice = PerScene<std::string>();
-/// The player has heard of the failures since the last save that worked.
-auto& failureWasTold = PerScene<bool>();
+/// The outlook that the player was last given since the last save that worked: whether the game
+/// keeps trying or will never save again.
+auto& outlookTold = PerScene<std::string>();
+/// A failure to tell once no question is open.
+auto& untold = PerScene<std::string>();
 /// What stopped the last save; empty when it worked.
 auto& lastFailure = PerScene<std::string>();
 auto& quitWasCalledOff = PerScene<bool>();
@@ -147,32 +150,59 @@ void EndTheStart(const std::string& why) {
 
 /// Bytes that were never read say nothing of the file, which may well hold a sound game: it is left
 /// alone, and no new game is played over it.
-void RefuseUnreadableFile(const Storage& storage) {
+void RefuseUnreadableFile(const Storage& storage, const std::string& name = kFile) {
   EndTheStart(Format("cannot read the saved game {}: {}. It is left as it was.",
-                     storage.PathOf(kFile), ErrorText(storage.LastError())));
-}
-
-bool HoldsWholeGame(const Storage& storage, const std::string& name) {
-  const auto bytes = storage.Read(name);
-  return bytes && SaveSystem::GetDataFromEncryptedByte(*bytes);
+                     storage.PathOf(name), ErrorText(storage.LastError())));
 }
 
 /// A write cut off by a kill leaves its file beside the save. With no save, as when the folder was
 /// deleted and the kill landed in the first save made in it again, the newest of them that holds a
-/// whole game is what that write would have put in place. The rest are removed.
-void TakeUpUnfinishedWrites(Storage& storage) {
+/// whole game is what that write would have put in place. Only what was read and found cut off,
+/// and, once there is a save, the older ones, are removed: one that cannot be read or put in place
+/// may be the only copy of the game, so the start ends and leaves it for the next. Says whether the
+/// start goes on.
+bool TakeUpUnfinishedWrites(Storage& storage) {
   // A link that leads nowhere is the player's, and stays one.
   bool missing = storage.Absent(kFile);
   for (const std::string& unfinished : storage.Unfinished(kFile)) {
-    if (missing && HoldsWholeGame(storage, unfinished) && storage.Rename(unfinished, kFile)) {
-      Log::Warning(
-          "The save file was missing; {}, written whole by a save cut off, takes its place",
-          storage.PathOf(unfinished));
-      missing = false;
-    } else {
+    if (!missing) {
       storage.Delete(unfinished);
+      continue;
     }
+    const auto bytes = storage.Read(unfinished);
+    if (!bytes && storage.LastError() == ENOENT) continue;
+    if (!bytes) {
+      RefuseUnreadableFile(storage, unfinished);
+      return false;
+    }
+    if (!SaveSystem::GetDataFromEncryptedByte(*bytes)) {
+      storage.Delete(unfinished);
+      continue;
+    }
+    if (!storage.Rename(unfinished, kFile)) {
+      EndTheStart(Format(
+          "cannot put the saved game {} in the place of {}: {}. It is left as it was.",
+          storage.PathOf(unfinished), storage.PathOf(kFile), ErrorText(storage.LastError())));
+      return false;
+    }
+    Log::Warning("The save file was missing; {}, written whole by a save cut off, takes its place",
+                 storage.PathOf(unfinished));
+    missing = false;
   }
+  return true;
+}
+
+/// Told in the place of a question, the question would be lost with its answers: the failure waits
+/// until the question is closed.
+void TellUntold() {
+  if (untold.empty()) return;
+  ReminderManager& reminders = *ReminderManager::instance;
+  if (!reminders.AsksQuestion()) return TellPlayer(std::exchange(untold, ""));
+  reminders.onClosed.Remove(&reminders);
+  // A frame later, as the list of actions that closed it may go on to open another.
+  reminders.onClosed.Add(&reminders, [] {
+    ReminderManager::instance->CallAfter("TellUntoldSaveFailure", 0, TellUntold);
+  });
 }
 
 }  // namespace
@@ -189,15 +219,20 @@ bool SaveSystem::SaveGameJson() {
   try {
     WriteLiveGame();
     lastFailure.clear();
-    failureWasTold = quitWasCalledOff = false;
+    outlookTold.clear();
+    untold.clear();
+    quitWasCalledOff = false;
     return true;
   } catch (const SaveError& error) {
     Log::Error("The game was not saved: {}", error.what());
     lastFailure = "Your progress could not be saved: " + CauseOf(error);
-    // Told in its place, a question would be lost with its answers; the next save tells it.
-    if (!failureWasTold && !ReminderManager::instance->AsksQuestion()) {
-      failureWasTold = true;
-      TellPlayer(lastFailure + SafetyOfLastSave() + Outlook(error));
+    // Each failure is told once while it keeps failing, but a change of outlook, above all to
+    // never saving again, is told at once.
+    const std::string outlook = Outlook(error);
+    if (outlook != outlookTold || !untold.empty()) {
+      outlookTold = outlook;
+      untold = lastFailure + SafetyOfLastSave() + outlook;
+      TellUntold();
     }
     return false;
   }
@@ -213,7 +248,7 @@ bool SaveSystem::CallOffQuitAfterFailure() {
 std::shared_ptr<SaveManager> SaveSystem::LoadGameJson() {
   Log::Info("TRYING TO LOAD THE GMAE THROUGH FILE");
   Storage& storage = Storage::Current();
-  if (storage.Absent(kFile)) TakeUpUnfinishedWrites(storage);
+  if (storage.Absent(kFile) && !TakeUpUnfinishedWrites(storage)) return nullptr;
   if (!storage.Exists(kFile)) {
     Log::Error("save file not found on:{}", storage.PathOf(kFile));
     return nullptr;
@@ -231,8 +266,7 @@ std::shared_ptr<SaveManager> SaveSystem::LoadGameJson() {
   // Beside a save that is refused, what writes left is kept: it may be all of the game. Once the
   // damaged file is set aside, a whole game that a write cut off takes its place, as the newest.
   const std::optional<std::string> keptAs = SetDamagedFileAside();
-  if (!keptAs || !storage.Absent(kFile)) return nullptr;
-  TakeUpUnfinishedWrites(storage);
+  if (!keptAs || !storage.Absent(kFile) || !TakeUpUnfinishedWrites(storage)) return nullptr;
   const auto taken = storage.Read(kFile);
   auto snapshot = taken ? GetDataFromEncryptedByte(*taken) : nullptr;
   if (snapshot) {

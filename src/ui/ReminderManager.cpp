@@ -95,12 +95,18 @@ void ReminderManager::Resize(float width, float height) {
 
 void ReminderManager::CloseReminderInstantly() {
   Cancel(kAutoClose);
-  ReminderPopup->SetActive(false);
+  Close();
 }
 
 void ReminderManager::CloseReminderDelayed() {
   Cancel(kAutoClose);
-  CallAfter(kAutoClose, kAutoCloseSeconds, [this] { ReminderPopup->SetActive(false); });
+  CallAfter(kAutoClose, kAutoCloseSeconds, [this] { Close(); });
+}
+
+void ReminderManager::Close() {
+  const bool wasOpen = IsOpen();
+  ReminderPopup->SetActive(false);
+  if (wasOpen) onClosed.Raise();
 }
 
 }  // namespace rv

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Declarations.h"
+#include "platform/scene/Event.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/PerScene.h"
 
@@ -46,6 +47,8 @@ class ReminderManager : public Component {
   bool AsksQuestion() const;
   /// CloseReminderInstantly, for a list of actions.
   static Action Closer();
+  /// Raised once the dialog has closed, however it was closed.
+  Event onClosed;
 
   /// The main action cannot be undone, so the close button is the one offered. Each
   /// OpenReminder clears it.
@@ -68,6 +71,7 @@ class ReminderManager : public Component {
  private:
   void OnCreated() override;
   void Resize(float width, float height);
+  void Close();
 };
 
 }  // namespace rv

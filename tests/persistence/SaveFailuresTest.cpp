@@ -149,6 +149,55 @@ TEST(SaveFailures, AFailureIsToldOnceTheOpenQuestionIsAnswered) {
   EXPECT_TRUE(NoticeSays(game, "the device is full"));
 }
 
+/// A network home whose disk fills up while `full` is set.
+class FillingDisk : public DiskStorage {
+ public:
+  using DiskStorage::DiskStorage;
+  bool Write(const std::string& name, std::string_view bytes) override {
+    if (!full) return DiskStorage::Write(name, bytes);
+    lastError_ = ENOSPC;
+    return false;
+  }
+
+  bool full = false;
+};
+
+// The player who heard that the game keeps trying would play on, sure that the progress will be
+// kept. A question that is open when the outlook changes hears it first.
+TEST(SaveFailures, ASaveThatWillNeverWorkAgainIsToldAfterAFailureThatWasTold) {
+  const NetworkLocks network;
+  TemporaryFolder folder;
+  TestGame game;
+  const auto disk = std::make_shared<FillingDisk>(folder.path);
+  ASSERT_TRUE(disk->Write(kFile, game.Encrypted(StoredSave("middle").dump())));
+  game.host.folderLock = std::make_shared<FolderLock>(folder.path);
+  disk->KeepLocked(game.host.folderLock);
+  game.host.storage = disk;
+  game.Launch();
+  game.Wait(26);
+  game.Do("tap ReminderCloseButton");
+  disk->full = true;
+  game.Wait(15);
+  ASSERT_TRUE(NoticeSays(game, "the device is full"));
+  ASSERT_TRUE(NoticeSays(game, "The game will keep trying"));
+  game.Do("tap ReminderCloseButton");
+
+  // Another game takes the folder while its lock file is gone, and quits.
+  ASSERT_EQ(unlink((folder.path + "/railvault.lock").c_str()), 0);
+  {
+    const FolderLock another(folder.path);
+    game.Wait(1);
+  }
+  game.Do("tap CompanyButton\nwait 0.5\ntap SharesTab\ntap SellSharesButton\nwait 0.5");
+  ASSERT_TRUE(NoticeSays(game, "about to sell your company shares"));
+  disk->full = false;
+  game.Wait(15);
+  EXPECT_TRUE(NoticeSays(game, "about to sell your company shares"));
+  game.Do("tap ReminderCloseButton\nwait 0.1");
+  EXPECT_TRUE(NoticeSays(game, "another Railvault took over its folder"));
+  EXPECT_TRUE(NoticeSays(game, "This game will not save again"));
+}
+
 TEST(SaveFailures, AFailedSaveAtACloseIsToldAndASecondCloseLeaves) {
   for (const bool spaceFreed : {false, true}) {
     TestGame game;

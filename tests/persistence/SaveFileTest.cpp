@@ -617,6 +617,68 @@ TEST(SaveFile, WhatWritesLeftStaysBesideASaveThatIsNotPlayed) {
   EXPECT_THAT(FilesIn(folder.path), testing::Not(testing::Contains(testing::HasSubstr(".new-"))));
 }
 
+/// A data folder that will not read what writes left, or will not rename, for a reason.
+class RefusingDisk : public DiskStorage {
+ public:
+  using DiskStorage::DiskStorage;
+  std::optional<std::string> Read(const std::string& name) const override {
+    if (!Contains(name, ".new-") || readError == 0) return DiskStorage::Read(name);
+    lastError_ = readError;
+    return std::nullopt;
+  }
+  bool Rename(const std::string& from, const std::string& to) override {
+    if (renameError == 0) return DiskStorage::Rename(from, to);
+    lastError_ = renameError;
+    return false;
+  }
+
+  int readError = 0;
+  int renameError = 0;
+};
+
+// With no save, what a write left may be the only copy of the game. One that cannot be read, say
+// it is another account's or the disk fails, or that cannot be put in place, say the disk is full,
+// is left as it is for the next start, which plays on it.
+TEST(SaveFile, TheOnlyWholeGameThatAWriteLeftIsKeptWhenItCannotBeReadOrPutInPlace) {
+  TestGame game;
+  Json late = StoredSave("late");
+  late["SavedDateTime"] = "";
+  const std::string whole = game.Encrypted(late.dump());
+  const std::string cutOff = "saveData.dat.new-Kept01";
+  const struct {
+    int readError;
+    int renameError;
+    const char* complaint;
+  } cases[] = {
+      {EACCES, 0, "cannot read the saved game {0}/{1}: Permission denied."},
+      {EIO, 0, "cannot read the saved game {0}/{1}: Input/output error."},
+      {0, ENOSPC,
+       "cannot put the saved game {0}/{1} in the place of {0}/saveData.dat: No space left on "
+       "device."},
+  };
+  for (const auto& [readError, renameError, complaint] : cases) {
+    TemporaryFolder folder;
+    std::ofstream(folder.path + "/" + cutOff) << whole;
+    const auto refusing = std::make_shared<RefusingDisk>(folder.path);
+    refusing->readError = readError;
+    refusing->renameError = renameError;
+    game.host.storage = refusing;
+    game.Launch();
+    game.Wait(20);
+    EXPECT_TRUE(game.engine().HasQuit()) << complaint;
+    EXPECT_EQ(game.engine().Failure(),
+              fmt::format(fmt::runtime(complaint), folder.path, cutOff) + " It is left as it was.");
+    game.Quit();
+    EXPECT_THAT(FilesIn(folder.path), testing::ElementsAre(cutOff)) << complaint;
+    EXPECT_TRUE(ReadWholeFile(folder.path + "/" + cutOff) == whole) << complaint;
+
+    game.host.storage = std::make_shared<DiskStorage>(folder.path);
+    game.Launch();
+    EXPECT_EQ(gamemanager::currentBalance, late["CurrentBalance"]) << complaint;
+    game.Kill();
+  }
+}
+
 TEST(CloudAdoption, GivesWhatAFreshStartFromTheCopyGives) {
   Json cloud = StoredSave("late");
   cloud["HasSignedIn"] = true;
