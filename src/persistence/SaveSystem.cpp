@@ -268,6 +268,8 @@ std::shared_ptr<SaveManager> SaveSystem::LoadGameJson() {
   const std::optional<std::string> keptAs = SetDamagedFileAside();
   if (!keptAs || !storage.Absent(kFile) || !TakeUpUnfinishedWrites(storage)) return nullptr;
   const auto taken = storage.Read(kFile);
+  // What took the damaged file's place may be the only copy of the game.
+  if (!taken && storage.LastError() != ENOENT) RefuseUnreadableFile(storage);
   auto snapshot = taken ? GetDataFromEncryptedByte(*taken) : nullptr;
   if (snapshot) {
     startUpNotice = Format(
