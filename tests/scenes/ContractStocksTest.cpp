@@ -6,6 +6,7 @@
 #include "platform/drawing/TextLayout.h"
 #include "platform/scene/Object.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Layout.h"
 #include "platform/widgets/ScrollView.h"
 #include "support/Saves.h"
 #include "support/TestGame.h"
@@ -108,6 +109,46 @@ TEST(ContractStocks, ArrowsScrollOneCellATapAndHideAtTheEnds) {
   EXPECT_EQ(scrolled(), 0);
   EXPECT_EQ(HintAlpha(game, "MoreStocksLeft"), 0);
   EXPECT_FALSE(game.finger().CanTap("MoreStocksLeft"));
+}
+
+/// Where a shown arrow's plate lies over a cell that the strip lets show, in pixels.
+void AddArrowsOverGoods(TestGame& game, const std::string& when, std::vector<std::string>& found) {
+  EXPECT_TRUE(game.finger().Sees("ContractStocks"));
+  const Transform toPixels = game.host.view.ToPixels();
+  const Object& strip = *Object::FindActive("ContractStocks");
+  const Rect view = toPixels.Bounds(CanvasRect(*strip.Get<ScrollView>()->content->Parent()));
+  const Object& grid = *Object::FindActive("steel")->Parent()->Parent();
+  for (const char* arrow : {"MoreStocksLeft", "MoreStocksRight"}) {
+    if (Object::FindActive(arrow)->pose.alpha == 0) continue;
+    const Rect plate = toPixels.Bounds(CanvasRect(Object::FindActive(arrow)->ChildAt(0)));
+    for (int i = 0; i < grid.ChildCount(); ++i) {
+      const Rect cell = toPixels.Bounds(CanvasRect(grid.ChildAt(i))).Intersection(view);
+      if (!cell.Intersection(plate).Empty())
+        found.push_back(Format("{}: {} over {}", when, arrow, i));
+    }
+  }
+}
+
+TEST(ContractStocks, ArrowsLieBesideTheGoodsWhereverTheyScrollTo) {
+  for (const View window : {View{540, 960}, View{720, 1280}, View{1280, 1024}}) {
+    SCOPED_TRACE(window.width);
+    TestGame game;
+    game.host.view = window;
+    game.LaunchFrom("late");
+    game.Do("wait 5\ntap ContractsButton\nwait 1");
+    std::vector<std::string> overlaps;
+    AddArrowsOverGoods(game, "at rest", overlaps);
+    // To the far end and back, a cell at a time.
+    int taps = 0;
+    for (const char* arrow : {"MoreStocksRight", "MoreStocksLeft"}) {
+      for (; HintAlpha(game, arrow) == 1 && taps < 100; ++taps) {
+        game.Do(Format("tap {}\nwait 1.5", arrow));
+        AddArrowsOverGoods(game, Format("tap {} on {}", taps + 1, arrow), overlaps);
+      }
+    }
+    EXPECT_GT(taps, 2);
+    EXPECT_THAT(overlaps, testing::IsEmpty());
+  }
 }
 
 TEST(ContractStocks, ACountKeepsToOneLineWhereOneLineFits) {

@@ -5,6 +5,7 @@
 #include "platform/scene/Object.h"
 #include "platform/widgets/Layout.h"
 #include "platform/widgets/ScrollView.h"
+#include "scenes/Game.h"
 #include "support/TestGame.h"
 
 namespace rv {
@@ -124,6 +125,42 @@ TEST(TrainStrip, ATapOnAShownArrowScrollsByWholeCarsAndWhereItIsHiddenBuysTheCar
   EXPECT_NEAR(after.scrolled, 2 * kOneCar, 1e-6);
   EXPECT_EQ(HintAlpha("MoreCarsLeft"), 0);
   EXPECT_EQ(HintAlpha("MoreCarsRight"), 1);
+}
+
+/// As a player taps to reach an end of the train quickly: on and on at one spot, well past the
+/// taps that the scrolling needs.
+Train Burst(TestGame& game, Vec2 spot) {
+  for (int i = 0; i < 16; ++i) {
+    game.finger().TapAt(spot);
+    game.Wait(0.15);
+  }
+  game.Wait(1.5);
+  return Train::Now();
+}
+
+TEST(TrainStrip, ABurstOfTapsOnAnArrowEndsAtTheEndOfTheTrainAndBuysNothingThere) {
+  TestGame game;
+  game.LaunchFrom("middle");
+  game.Do(
+      "wait 27\ntap ReminderCloseButton\nwait 1\ntap StationSelectorBtn\ntap DepartButton\nwait 3");
+  // At the left end the arrow lies over the offer of a new car, at the right end over the
+  // locomotive.
+  for (const auto& [arrow, end] :
+       {std::pair{kLeftArrow, 2 * kOneCar}, std::pair{kRightArrow, 0.0}}) {
+    SCOPED_TRACE(arrow.x);
+    const Train before = Train::Now();
+    const Train after = Burst(game, arrow);
+    EXPECT_NEAR(after.scrolled, end, 1e-6);
+    EXPECT_EQ(after.levels, before.levels);
+    EXPECT_GE(after.money, before.money);
+    ASSERT_EQ(ScreenStateName(), "Main");
+  }
+
+  // A calm tap later reaches the car beneath the hidden arrow, once.
+  const Train before = Train::Now();
+  const Train after = TapAndSettle(game, kRightArrow);
+  EXPECT_EQ(after.levels.at("Zeradu Rodo"), before.levels.at("Zeradu Rodo") + 1);
+  EXPECT_LT(after.money, before.money);
 }
 
 }  // namespace

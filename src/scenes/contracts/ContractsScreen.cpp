@@ -15,10 +15,12 @@ using namespace theme;
 
 namespace {
 
-/// The strip opens on this many whole cells, with the room of a scroll hint beyond the last.
+/// The strip shows this many whole cells, with the room of a scroll hint beside them at each end.
 constexpr int kStockCellsShown = 3;
 constexpr double kStockCellWidth = 366;
-constexpr double kStockHintWidth = 60;
+constexpr double kStockHintWidth = 40;
+/// Between a hint and the cells.
+constexpr double kStockHintGap = 6;
 
 Action OnSelected(void (Contracts::*operation)()) {
   return [operation] {
@@ -105,8 +107,8 @@ Node Hints(UIManager& ui) {
       .Height(44);
 }
 
-/// Over the goods at an edge of the strip, while more of them lie beyond. Its target is wider than
-/// the plate that shows, which stays off the goods that the strip opens on.
+/// Beside the goods at an edge of the strip, while more of them lie beyond. Its target is wider
+/// than the plate that shows, which keeps to the strip's margin, off the goods.
 Node StockArrow(std::string name, std::string_view icon, double side) {
   return ScrollArrow(std::move(name), icon, side, {kStockHintWidth, 100}, 48)
       .Size(kTouch)
@@ -143,13 +145,17 @@ Node Stocks(UIManager& ui) {
                          });
   ScrollsByCells(left, strip, cells, -1);
   ScrollsByCells(right, strip, cells, 1);
-  // The plate of the hint at the right covers only the gap after the last whole cell and the next
-  // cell's edge.
-  const double shown = kStockCellsShown * kStockCellWidth + kStockHintWidth;
+  // The grid shares out its width among the cells and the gaps between them, so that one cell's
+  // left edge lies this far from the next one's. The goods show between the hints' margins, where
+  // just that many whole cells fit.
+  const double gap = cells->box.gap.x;
+  const double pitch = (goods * kStockCellWidth + gap) / std::max(goods, 1);
+  const double margin = kStockHintWidth + kStockHintGap;
+  const double shown = kStockCellsShown * pitch - gap + 2 * margin;
   return Row({Column({Icon("stocks", 60), Caption("StockTitle", "In stock").TextSize(32)})
                   .Gap(2)
                   .Width(Fill()),
-              strip.Width(shown)})
+              strip.Width(shown).Padding({margin, 0, margin, 0})})
       .Gap(16)
       .Height(height);
 }

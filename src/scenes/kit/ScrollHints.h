@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 
+#include "platform/time/Time.h"
 #include "platform/widgets/ScrollView.h"
 #include "scenes/kit/Node.h"
 
@@ -32,14 +34,26 @@ class ScrollHints : public Widget {
 };
 
 /// Lets a hint take taps only while it shows, as ScrollHints decides; while it is hidden, a tap
-/// goes through it to what lies beneath.
+/// goes through it to what lies beneath. A player who taps on quickly to reach the end of a strip
+/// goes on tapping after the hint has hidden there, so its place swallows presses for a moment
+/// after each press on it; only a tap after a pause reaches what lies beneath.
 class TappableWhileShown : public Widget {
  public:
+  /// Longer than the pause between the taps of a burst, shorter than a deliberate one.
+  static constexpr double kGrace = 0.6;
+
   void Affect(Inherited& state) const override {
     const bool shown = Owner().pose.alpha > 0;
     state.interactable &= shown;
-    state.catchesClicks &= shown;
+    state.catchesClicks &= shown || Time::SinceStart() < lastPress_ + kGrace;
   }
+
+ private:
+  void OnCreated() override {
+    Owner().Get<Control>()->onPointerDown.Add(this, [this] { lastPress_ = Time::SinceStart(); });
+  }
+
+  double lastPress_ = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace rv
