@@ -6,6 +6,7 @@
 namespace rv {
 namespace {
 
+/// Has room for every slot there is, so that a destructor never needs memory to give one back.
 std::vector<std::uint32_t> freeSlots;
 
 }  // namespace
@@ -14,6 +15,7 @@ std::vector<std::uint32_t> Referable::generations_;
 
 Referable::Referable() {
   if (freeSlots.empty()) {
+    if (freeSlots.capacity() <= generations_.size()) freeSlots.reserve(2 * generations_.size() + 1);
     slot_ = static_cast<std::uint32_t>(generations_.size());
     generations_.push_back(0);
   } else {
