@@ -49,7 +49,13 @@ void Scene::Build(const Action& build) {
   if (building_) return build();
   std::vector<Component*> added;
   building_ = &added;
-  Guarded(build);
+  try {
+    Guarded(build);
+  } catch (...) {
+    // A fault that could not be reported for want of memory; the next build starts its own list.
+    building_ = nullptr;
+    throw;
+  }
   building_ = nullptr;
   for (Component* component : added) Notify(*component, &Component::OnCreated);
   for (Component* component : added) component->created_ = true;
