@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <new>
 
 #include "core/gamemanager.h"
 #include "core/store.h"
@@ -281,8 +280,7 @@ std::shared_ptr<SaveManager> SaveSystem::LoadGameJson() {
 }
 
 void SaveSystem::RefuseFailedLoad(const std::exception& error) {
-  const std::string cause =
-      dynamic_cast<const std::bad_alloc*>(&error) ? ErrorText(ENOMEM) : error.what();
+  const std::string cause = ErrorText(error);
   const Storage& storage = Storage::Current();
   const std::string file = storage.PathOf(kFile);
   // A damaged file has been set aside by now, and a new game was to begin.

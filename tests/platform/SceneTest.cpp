@@ -132,7 +132,8 @@ TEST_F(SceneTest, AnErrorInOneCallIsReportedAndStopsNoOther) {
   b->CallAfter("", 0, [&] { ran = true; });
   game.Wait(0.1);
   EXPECT_TRUE(ran);
-  EXPECT_THAT(std::exchange(game.engine().faults, {}), ElementsAre(testing::HasSubstr("null")));
+  EXPECT_THAT(std::exchange(game.engine().faults, {}),
+              ElementsAre("there is no Object where one is needed"));
 }
 
 TEST_F(SceneTest, ANewSceneStartsAfresh) {

@@ -9,10 +9,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "platform/base/Strings.h"
+#include "platform/data/Cipher.h"
 #include "platform/host/Options.h"
+#include "platform/storage/Settings.h"
 #include "platform/storage/Storage.h"
 #include "support/Paths.h"
 #include "support/Saves.h"
@@ -21,6 +24,7 @@ namespace rv {
 namespace {
 
 using testing::HasSubstr;
+using Json = nlohmann::json;
 namespace fs = std::filesystem;
 
 /// A copy of the assets in `to`, made of links, that lacks the folder `left`.
@@ -222,6 +226,76 @@ TEST(Programs, ASaveTooLargeForTheMemoryLeftIsRefusedAndLeftAsItWas) {
                                        "was.\n"));
   EXPECT_EQ(fs::file_size(save), kSize);
   EXPECT_FALSE(fs::exists(folder.path + "/preferences.json"));
+}
+
+/// The late game played for a moment and closed, under a limit on its memory.
+struct Play {
+  int status;
+  /// The line in which the program says why it ended; empty when it says nothing.
+  std::string complaint;
+  std::string save;
+};
+
+Play PlayLateGame(const std::string& save, int kilobytes) {
+  TemporaryFolder folder;
+  DiskStorage disk(folder.path);
+  EXPECT_TRUE(disk.Write("saveData.dat", save));
+  const auto result =
+      RunCommand(Format("cd {} && {} printf 'wait 5\\n' | timeout -s KILL 60 {} --data-dir .",
+                        folder.path, MemoryLimit(kilobytes), Program("railvault-drive")));
+  Play play{result.status, "", disk.Read("saveData.dat").value_or("")};
+  for (const std::string& line : Split(result.output, '\n')) {
+    if (line.starts_with("railvault-drive: ")) play.complaint = line;
+  }
+  return play;
+}
+
+// Over the last megabytes below the least memory in which it plays, each limit runs out in another
+// place: in the load, in the play, or in the end of the program that follows. Lower still, the
+// libraries that it is linked with fail before the game begins.
+TEST(Programs, ShortOfMemoryTheLateGameEndsSayingWhyAndKeepsItsSave) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers allow no limit on the memory";
+#endif
+  const auto settings = Settings::Load(SharedFolder() + "/assets/settings.json").values;
+  const auto key = settings.at("saveKey"), iv = settings.at("saveIv");
+  const std::string late = Cipher::Encrypt(
+      Cipher::Kind::Aes256, ReadWholeFile(TestFile("saves/late.json")).value(), key, iv);
+  // What the late game has and a new one lacks; -1 for a file that holds no game.
+  const auto offices = [&](const std::string& save) {
+    try {
+      const Json game = Json::parse(Cipher::Decrypt(Cipher::Kind::Aes256, save, key, iv));
+      return game.at("BoughtOfficesCount").get<int>();
+    } catch (const std::exception&) {
+      return -1;
+    }
+  };
+  ASSERT_EQ(offices(late), 12);
+  const auto plays = [&](int kilobytes) {
+    const Play play = PlayLateGame(late, kilobytes);
+    return play.status == 0 && play.save != late && offices(play.save) == 12;
+  };
+
+  // The least that it needs differs from one machine to another.
+  int fails = 0, enough = 1 << 20;
+  ASSERT_TRUE(plays(enough));
+  while (enough - fails > 64) {
+    const int middle = (fails + enough) / 2;
+    (plays(middle) ? enough : fails) = middle;
+  }
+  for (int kilobytes = enough - 4096; kilobytes <= enough; kilobytes += 128) {
+    const Play play = PlayLateGame(late, kilobytes);
+    EXPECT_THAT(play.status, testing::AnyOf(0, 1)) << kilobytes << " KB";
+    if (play.status == 1) {
+      EXPECT_THAT(play.complaint,
+                  testing::Not(testing::AnyOf(testing::IsEmpty(), HasSubstr("std::"),
+                                              testing::ContainsRegex("N[0-9]+rv"))))
+          << kilobytes << " KB";
+    }
+    if (play.save != late) {
+      EXPECT_EQ(offices(play.save), 12) << kilobytes << " KB";
+    }
+  }
 }
 
 /// Gives a variable of the environment back its value when it goes.

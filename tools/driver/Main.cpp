@@ -4,6 +4,7 @@
 
 #include "driver/Driver.h"
 #include "platform/drawing/ImageSurface.h"
+#include "platform/storage/Storage.h"
 #include "scenes/Game.h"
 
 namespace rv {
@@ -43,6 +44,6 @@ int Drive(const Options& options) {
 int main(int argc, char** argv) try {
   return rv::Drive(rv::Options::Parse(argc, argv, rv::Options::Program::Driver));
 } catch (const std::exception& error) {
-  std::cerr << "railvault-drive: " << error.what() << '\n';
+  std::cerr << "railvault-drive: " << rv::ErrorText(error) << '\n';
   return 1;
 }

@@ -34,7 +34,11 @@ Engine::Engine(Host given)
 
 Engine::~Engine() {
   scene_.reset();
-  ResetPerSceneValues();
+  // Short of memory a value may stay as it is: the next scene to be loaded puts it back.
+  try {
+    ResetPerSceneValues();
+  } catch (...) {
+  }
   current = nullptr;
 }
 

@@ -94,7 +94,9 @@ void Object::SetParent(Object* parent) {
   for (const Object* above = parent; above; above = above->parent_) {
     if (above == this) throw std::logic_error(name + " cannot be put under itself");
   }
-  parent->children_.push_back(Detach());
+  // The place is made first: were there no memory for it, the object would be lost on its way.
+  std::unique_ptr<Object>& place = parent->children_.emplace_back();
+  place = Detach();
   parent_ = parent;
   RefreshActivation();
 }

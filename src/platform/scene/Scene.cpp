@@ -17,9 +17,20 @@ Scene* current = nullptr;
 Scene::Scene(std::vector<std::string>& faults) : faults_(faults) { current = this; }
 
 Scene::~Scene() {
-  // Everything is disabled first, while all that a handler may refer to still exists.
-  for (const Ref<Object>& object : root_.Children()) object->SetActive(false);
-  while (root_.ChildCount() > 0) Remove(root_.ChildAt(0));
+  // Everything is disabled first, while all that a handler may refer to still exists. Nothing may
+  // escape from here: short of memory, the handlers that cannot be told are passed over.
+  try {
+    for (const Ref<Object>& object : root_.Children()) object->SetActive(false);
+  } catch (...) {
+  }
+  while (root_.ChildCount() > 0) {
+    Object& object = root_.ChildAt(0);
+    try {
+      object.SetActive(false);
+    } catch (...) {
+    }
+    Remove(object);
+  }
   current = nullptr;
 }
 
@@ -38,7 +49,13 @@ void Scene::Build(const Action& build) {
   if (building_) return build();
   std::vector<Component*> added;
   building_ = &added;
-  Guarded(build);
+  try {
+    Guarded(build);
+  } catch (...) {
+    // A fault that could not be reported for want of memory; the next build starts its own list.
+    building_ = nullptr;
+    throw;
+  }
   building_ = nullptr;
   for (Component* component : added) Notify(*component, &Component::OnCreated);
   for (Component* component : added) component->created_ = true;
@@ -94,15 +111,14 @@ void Scene::DestroyDoomed() {
   doomed_.clear();
 }
 
+// Once the object is inactive this needs no memory, as the scene's end relies on.
 void Scene::Remove(Object& object) {
   object.SetActive(false);
-  std::vector<Component*> dying;
-  object.ForEach([&dying](Object& each) {
-    for (const auto& component : each.components_) dying.push_back(component.get());
-  });
-  std::sort(dying.begin(), dying.end());
-  const auto dies = [&](Component* each) {
-    return std::binary_search(dying.begin(), dying.end(), each);
+  const auto dies = [&object](const Component* each) {
+    for (const Object* above = each->owner_; above; above = above->parent_) {
+      if (above == &object) return true;
+    }
+    return false;
   };
   std::erase_if(stepping_, dies);
   std::erase_if(framing_, dies);

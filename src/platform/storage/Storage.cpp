@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <stdexcept>
 
 #include "platform/base/Log.h"
@@ -112,6 +113,10 @@ bool MakeFolder(const std::filesystem::path& folder, std::error_code& error, int
 
 std::string ErrorText(int error) {
   return error == kNotAPlainFile ? "Not a plain file" : std::strerror(error);
+}
+
+std::string ErrorText(const std::exception& error) {
+  return dynamic_cast<const std::bad_alloc*>(&error) ? ErrorText(ENOMEM) : error.what();
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path, int* error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cerrno>
+#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
@@ -94,6 +95,8 @@ inline constexpr int kNotAPlainFile = -1;
 
 /// The words for an errno or kNotAPlainFile, for messages.
 std::string ErrorText(int error);
+/// The words for an error that was thrown; a want of memory reads as ENOMEM does.
+std::string ErrorText(const std::exception& error);
 
 /// Nothing when it cannot be read or is no plain file nor folder; `error`, when given, then holds
 /// the errno or kNotAPlainFile.
