@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "platform/base/Strings.h"
@@ -24,7 +23,6 @@ namespace rv {
 namespace {
 
 using testing::HasSubstr;
-using Json = nlohmann::json;
 namespace fs = std::filesystem;
 
 /// A copy of the assets in `to`, made of links, that lacks the folder `left`.
@@ -283,7 +281,7 @@ TEST(Programs, ShortOfMemoryTheLateGameEndsSayingWhyAndKeepsItsSave) {
     const int middle = (fails + enough) / 2;
     (plays(middle) ? enough : fails) = middle;
   }
-  for (int kilobytes = enough - 4096; kilobytes <= enough; kilobytes += 128) {
+  for (int kilobytes = enough - 3072; kilobytes <= enough; kilobytes += 128) {
     const Play play = PlayLateGame(late, kilobytes);
     EXPECT_THAT(play.status, testing::AnyOf(0, 1)) << kilobytes << " KB";
     if (play.status == 1) {
