@@ -4,6 +4,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Maths.h"
+#include "platform/base/MemoryReserve.h"
 #include "platform/drawing/Renderer.h"
 #include "platform/scene/PerScene.h"
 #include "platform/storage/FolderLock.h"
@@ -25,6 +26,7 @@ Engine::Engine(Host given)
       fonts(SharedFolder() + "/fonts") {
   if (current) throw std::logic_error("an engine is running already");
   current = this;
+  MemoryReserve::Keep();
   Time::now_ = Time::frameTime_ = Time::sceneStart_ = 0;
   Time::frameCount_ = 0;
   Time::scale = 1;
@@ -71,6 +73,7 @@ void Engine::Advance(double seconds) {
 }
 
 void Engine::RunFrame(double realSeconds) {
+  MemoryReserve::Keep();
   host.clock->Advance(realSeconds);
   Time::frameTime_ = realSeconds * Time::scale;
   Time::now_ += Time::frameTime_;
