@@ -46,6 +46,13 @@ bool ReminderSays(TestGame& game, const std::string& words) {
   return std::ranges::any_of(game.finger().Labels(), says);
 }
 
+/// The late game with no date, so that a start from it pays no time away.
+Json UndatedLateGame() {
+  Json late = StoredSave("late");
+  late["SavedDateTime"] = "";
+  return late;
+}
+
 TEST(SaveFile, HasExactlyTheMembersOfItsFormat) {
   TestGame game;
   game.LaunchFrom("late");
@@ -498,8 +505,7 @@ TEST(SaveFile, SurvivesAKillAtAnyInstant) {
 TEST(SaveFile, OnlyWhatWritesCutOffLeftIsRemovedAtTheStart) {
   TemporaryFolder folder;
   TestGame game;
-  Json late = StoredSave("late");
-  late["SavedDateTime"] = "";
+  const Json late = UndatedLateGame();
   const std::string whole = game.Encrypted(late.dump());
   const std::vector<std::string> kept = {kFile,
                                          "saveData.dat.damaged-1",
@@ -578,8 +584,7 @@ TEST(SaveFile, WithNoSaveTheNewestWholeGameThatAWriteCutOffIsPlayedOn) {
 // save is set aside, it is played on.
 TEST(SaveFile, WhatWritesLeftStaysBesideASaveThatIsNotPlayed) {
   TestGame game;
-  Json late = StoredSave("late");
-  late["SavedDateTime"] = "";
+  const Json late = UndatedLateGame();
   const std::string whole = game.Encrypted(late.dump());
   const std::string cutOff = "saveData.dat.new-Kept01";
   const struct {
@@ -641,8 +646,7 @@ class RefusingDisk : public DiskStorage {
 // is left as it is for the next start, which plays on it.
 TEST(SaveFile, TheOnlyWholeGameThatAWriteLeftIsKeptWhenItCannotBeReadOrPutInPlace) {
   TestGame game;
-  Json late = StoredSave("late");
-  late["SavedDateTime"] = "";
+  const Json late = UndatedLateGame();
   const std::string whole = game.Encrypted(late.dump());
   const std::string cutOff = "saveData.dat.new-Kept01";
   const struct {
