@@ -163,7 +163,7 @@ class FillingDisk : public DiskStorage {
 };
 
 // The player who heard that the game keeps trying would play on, sure that the progress will be
-// kept. A question that is open when the outlook changes hears it first.
+// kept. The offer to sign in, open when the outlook changes, is answered first.
 TEST(SaveFailures, ASaveThatWillNeverWorkAgainIsToldAfterAFailureThatWasTold) {
   const NetworkLocks network;
   TemporaryFolder folder;
@@ -174,25 +174,24 @@ TEST(SaveFailures, ASaveThatWillNeverWorkAgainIsToldAfterAFailureThatWasTold) {
   disk->KeepLocked(game.host.folderLock);
   game.host.storage = disk;
   game.Launch();
-  game.Wait(26);
-  game.Do("tap ReminderCloseButton");
+  game.Wait(2);
   disk->full = true;
   game.Wait(15);
   ASSERT_TRUE(NoticeSays(game, "the device is full"));
   ASSERT_TRUE(NoticeSays(game, "The game will keep trying"));
-  game.Do("tap ReminderCloseButton");
+  game.Do("tap ReminderCloseButton\nwait 9");
+  ASSERT_TRUE(NoticeSays(game, "please sign in"));
 
-  // Another game takes the folder while its lock file is gone, and quits.
+  // Another game takes the folder while its lock file is gone, and quits; then space is freed.
   ASSERT_EQ(unlink((folder.path + "/railvault.lock").c_str()), 0);
   {
     const FolderLock another(folder.path);
     game.Wait(1);
   }
-  game.Do("tap CompanyButton\nwait 0.5\ntap SharesTab\ntap SellSharesButton\nwait 0.5");
-  ASSERT_TRUE(NoticeSays(game, "about to sell your company shares"));
   disk->full = false;
   game.Wait(15);
-  EXPECT_TRUE(NoticeSays(game, "about to sell your company shares"));
+  EXPECT_TRUE(NoticeSays(game, "please sign in"));
+  EXPECT_FALSE(NoticeSays(game, "This game will not save again"));
   game.Do("tap ReminderCloseButton\nwait 0.1");
   EXPECT_TRUE(NoticeSays(game, "another Railvault took over its folder"));
   EXPECT_TRUE(NoticeSays(game, "This game will not save again"));
