@@ -2,7 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <new>
 
 #include "platform/base/Log.h"
 #include "platform/base/Maths.h"
@@ -10,9 +13,28 @@
 
 namespace rv {
 
+namespace {
+
+/// The picture library does not check what it allocates, and would crash where memory runs short:
+/// it is made sure of first, with room to spare, for the file, its shapes and the pixels twice.
+void MakeRoomToRasterise(const std::string& file, int width, int height) {
+  std::error_code unknown;
+  const std::uintmax_t fileBytes = std::filesystem::file_size(file, unknown);
+  constexpr std::size_t kSpare = 1 << 20;
+  const std::size_t bytes =
+      (unknown ? 0 : 16 * fileBytes) + 8 * std::size_t(width) * height + kSpare;
+  // Kept in a volatile, or the compiler could leave out an allocation that is never used.
+  void* volatile room = std::malloc(bytes);
+  if (!room) throw std::bad_alloc();
+  std::free(room);
+}
+
+}  // namespace
+
 Bitmap RasterisePicture(const Picture& picture, int width) {
   const int height = std::max(1, Saturate(std::round(width * picture.size.y / picture.size.x)));
   Bitmap bitmap(width, height);
+  MakeRoomToRasterise(picture.file, width, height);
   SDL_RWops* file = SDL_RWFromFile(picture.file.c_str(), "rb");
   SDL_Surface* image = file ? IMG_LoadSizedSVG_RW(file, width, 0) : nullptr;
   if (file) SDL_RWclose(file);
