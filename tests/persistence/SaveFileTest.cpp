@@ -46,13 +46,6 @@ bool ReminderSays(TestGame& game, const std::string& words) {
   return std::ranges::any_of(game.finger().Labels(), says);
 }
 
-/// The late game with no date, so that a start from it pays no time away.
-Json UndatedLateGame() {
-  Json late = StoredSave("late");
-  late["SavedDateTime"] = "";
-  return late;
-}
-
 TEST(SaveFile, HasExactlyTheMembersOfItsFormat) {
   TestGame game;
   game.LaunchFrom("late");

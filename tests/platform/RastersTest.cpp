@@ -23,13 +23,16 @@ rlim_t MappedBytes() {
 }
 
 // The picture library does not check what it allocates: short of memory, a picture must be refused
-// with the want of memory, which ends the game saying why, and never crash it.
+// with the want of memory, which ends the game saying why, and never crash it. With the most room
+// of all it is drawn, so the sweep reaches the library.
 TEST(Rasters, APictureShortOfMemoryIsRefusedAndNeverCrashesTheGame) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "the sanitizers allow no limit on the memory";
 #endif
   const Picture title{"Title", SharedFolder() + "/assets/Images/Title.svg", {1440, 2560}};
   constexpr rlim_t kStep = 32 << 10;
+  constexpr int kRefused = 2;
+  int last = 0;
   for (rlim_t room = 0; room < (12 << 20); room += kStep) {
     const pid_t child = fork();
     if (child == 0) {
@@ -38,15 +41,18 @@ TEST(Rasters, APictureShortOfMemoryIsRefusedAndNeverCrashesTheGame) {
       try {
         RasterisePicture(title, 540);
       } catch (const std::bad_alloc&) {
+        _exit(kRefused);
       }
       _exit(0);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << "with " << room / 1024
-        << " KB to spare: " << (WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "an exit");
+    ASSERT_TRUE(WIFEXITED(status))
+        << "with " << room / 1024 << " KB to spare: " << strsignal(WTERMSIG(status));
+    last = WEXITSTATUS(status);
+    ASSERT_THAT(last, testing::AnyOf(0, kRefused)) << room / 1024 << " KB";
   }
+  EXPECT_EQ(last, 0) << "never drawn";
 }
 
 }  // namespace

@@ -77,9 +77,13 @@ constexpr Vec2 kLeftArrow{16, 464};
 constexpr Vec2 kRightArrow{524, 464};
 constexpr double kOneCar = 480;
 
-/// Taps at that spot, waits for the train to come to rest, and says what changed.
-Train TapAndSettle(TestGame& game, Vec2 spot, int taps = 1) {
-  for (int i = 0; i < taps; ++i) game.finger().TapAt(spot);
+/// Taps at that spot, `apart` seconds after one another, waits for the train to come to rest, and
+/// says what changed.
+Train TapAndSettle(TestGame& game, Vec2 spot, int taps = 1, double apart = 0) {
+  for (int i = 0; i < taps; ++i) {
+    game.finger().TapAt(spot);
+    if (apart > 0) game.Wait(apart);
+  }
   game.Wait(1.5);
   return Train::Now();
 }
@@ -127,17 +131,6 @@ TEST(TrainStrip, ATapOnAShownArrowScrollsByWholeCarsAndWhereItIsHiddenBuysTheCar
   EXPECT_EQ(HintAlpha("MoreCarsRight"), 1);
 }
 
-/// As a player taps to reach an end of the train quickly: on and on at one spot, well past the
-/// taps that the scrolling needs.
-Train Burst(TestGame& game, Vec2 spot) {
-  for (int i = 0; i < 16; ++i) {
-    game.finger().TapAt(spot);
-    game.Wait(0.15);
-  }
-  game.Wait(1.5);
-  return Train::Now();
-}
-
 TEST(TrainStrip, ABurstOfTapsOnAnArrowEndsAtTheEndOfTheTrainAndBuysNothingThere) {
   TestGame game;
   game.LaunchFrom("middle");
@@ -149,7 +142,9 @@ TEST(TrainStrip, ABurstOfTapsOnAnArrowEndsAtTheEndOfTheTrainAndBuysNothingThere)
        {std::pair{kLeftArrow, 2 * kOneCar}, std::pair{kRightArrow, 0.0}}) {
     SCOPED_TRACE(arrow.x);
     const Train before = Train::Now();
-    const Train after = Burst(game, arrow);
+    // As a player taps to reach an end quickly: on and on at one spot, well past the taps that the
+    // scrolling needs.
+    const Train after = TapAndSettle(game, arrow, 16, 0.15);
     EXPECT_NEAR(after.scrolled, end, 1e-6);
     EXPECT_EQ(after.levels, before.levels);
     EXPECT_GE(after.money, before.money);

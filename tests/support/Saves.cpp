@@ -34,6 +34,12 @@ Json StoredSave(const std::string& name) {
   return Json::parse(ReadWholeFile(TestFile("saves/" + name + ".json")).value());
 }
 
+Json UndatedLateGame() {
+  Json late = StoredSave("late");
+  late["SavedDateTime"] = "";
+  return late;
+}
+
 Json SaveFileOf(const TestGame& game) {
   const auto& settings = game.host.settings.values;
   return Json::parse(Cipher::Decrypt(Cipher::Kind::Aes256,

@@ -11,6 +11,8 @@ using Json = nlohmann::ordered_json;
 
 /// One of tests/saves/.
 Json StoredSave(const std::string& name);
+/// The late game with no date, so that a start from it pays no time away.
+Json UndatedLateGame();
 /// The decrypted save file.
 Json SaveFileOf(const TestGame& game);
 /// Saves the running game, and gives the file.

@@ -100,8 +100,7 @@ TEST(Programs, WhatElseLiesInTheDataFolderIsLeftAsItIs) {
       {"a file", [](const std::string& path) { std::ofstream(path) << "the player's own"; }},
   };
   const TestGame encrypting;
-  Json late = StoredSave("late");
-  late["SavedDateTime"] = "";
+  const Json late = UndatedLateGame();
   for (const auto& [what, make] : cases) {
     TemporaryFolder parent;
     const std::string folder = parent.path + "/data";
